@@ -1,0 +1,14 @@
+// Each command group registers its subcommands on the relvo application.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "common.h"
+
+namespace relvo::app {
+
+void AddTextCommands(CLI::App& app, const CommonOptions& common);
+void AddCodePageCommands(CLI::App& app, const CommonOptions& common);
+void AddSayCommand(CLI::App& app, const CommonOptions& common);
+
+}  // namespace relvo::app

@@ -1,0 +1,22 @@
+// espeak-ng (the library) speaking our phonemes through its Persian voice and
+// its phoneme input. espeak-ng keeps its state in the process: engines share
+// it, and calls must come from one thread.
+#pragma once
+
+#include "host/phoneme_engine.h"
+
+namespace relvo::host {
+
+class EspeakEngine : public PhonemeEngine {
+ public:
+  // Throws std::runtime_error when espeak-ng or its Persian voice is missing.
+  EspeakEngine();
+
+  int sample_rate_hz() const override { return sample_rate_hz_; }
+  void Synthesize(std::string_view phonemes, const SampleCallback& on_samples) override;
+
+ private:
+  int sample_rate_hz_ = 0;
+};
+
+}  // namespace relvo::host

@@ -1,0 +1,132 @@
+// The relvo command as a person uses it: arguments, standard input, output
+// and exit status.
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace relvo::app {
+namespace {
+
+using relvo::testing::TempDir;
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+  std::string quoted = "'";
+  for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Runs relvo with `args` in `dir`, feeding `input` on standard input.
+Result Relvo(const TempDir& dir, const std::vector<std::string>& args,
+             const std::string& input = "") {
+  dir.Write("stdin", input);
+  std::string command = "cd " + Quote(dir.path().string()) + " && " + Quote(RELVO_BINARY);
+  for (const auto& arg : args) command += " " + Quote(arg);
+  command += " <stdin >stdout 2>stderr";
+  Result result;
+  const int raw = std::system(command.c_str());
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.out = dir.Read("stdout");
+  result.err = dir.Read("stderr");
+  return result;
+}
+
+TEST(RelvoCommand, PrintsEachStage) {
+  TempDir dir;
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } kCases[] = {
+      {{"g2p", "--bare", "ايران"}, "wirAn\n"},
+      {{"g2p", "--bare", "ایران"}, "wirAn\n"},  // Persian yeh typed
+      {{"g2p", "--vowelled", "دَوْر", "آب"}, "davr\nwAb\n"},
+      {{"g2p", "--bare", "--cluster", "ُ", "دنيا"}, "doniyA\n"},
+      {{"g2p", "--bare", "--cluster", "", "دنيا"}, "dniyA\n"},
+      {{"g2p", "--bare", "--set", "Setting.Erab_NotFound=ُ", "دنيا"}, "doniyA\n"},
+      {{"unify", "كتاب  کتاب"}, "كتاب كتاب\n"},
+      {{"--hex", "unify", "سلام"}, "D3 E1 C7 E3\n"},
+      {{"unify", "--hex", "ی"}, "ED\n"},
+      {{"wide2win", "\uFEB3\u06F1 \u4E2D"}, "س1 ?\n"},
+      {{"wide2win", "--drop", "a\u4E2Db"}, "ab\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[1]);
+    const Result r = Relvo(dir, c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+}
+
+TEST(RelvoCommand, ReadsAMissingTextFromStandardInput) {
+  TempDir dir;
+  EXPECT_EQ(Relvo(dir, {"unify"}, "ي  ی\n").out, "ي ي\n");
+  EXPECT_EQ(Relvo(dir, {"g2p", "--bare", "--cluster", "ُ"}, "ايران\nدنيا\n").out,
+            "wirAn\ndoniyA\n");
+}
+
+TEST(RelvoCommand, ConvertsADosDocument) {
+  TempDir dir;
+  dir.Write("doc.ulm", "\x90\x92 (1)");
+  EXPECT_EQ(Relvo(dir, {"dos2win", "doc.ulm"}).out, "اب )1(\n");
+  dir.Write("ConvertDosWin.INI", "[Convert]\n49=50\n");
+  EXPECT_EQ(Relvo(dir, {"--home", dir.path().string(), "dos2win", "doc.ulm"}).out, "اب )2(\n");
+}
+
+TEST(RelvoCommand, BadInputGivesAMessageAndAFailingStatus) {
+  TempDir dir;
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } kCases[] = {
+      {{"unify", "ab\xC3"}, "TEXT: invalid UTF-8 at character 3"},
+      {{"g2p", "--bare", "中"}, "U+4E2D"},
+      {{"g2p", "--bare", "--vowelled", "x"}, "exactly one of --vowelled, --bare"},
+      {{"unify", "--bogus", "x"}, "--bogus"},
+      {{"frobnicate"}, "frobnicate"},
+      {{"dos2win", "missing.ulm"}, "missing.ulm: cannot open"},
+      {{"g2p", "--bare", "--set", "nonsense", "x"}, "expected Section.Key=Value"},
+      {{"say", "--out", "/nonexistent-folder/x.wav", "سلام"}, "/nonexistent-folder/x.wav"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[0] + " " + c.message);
+    const Result r = Relvo(dir, c.args);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(RelvoCommand, HelpDocumentsEachCommand) {
+  TempDir dir;
+  EXPECT_NE(Relvo(dir, {"--help"}).out.find("g2p"), std::string::npos);
+  for (const char* command : {"unify", "g2p", "wide2win", "dos2win", "say"}) {
+    SCOPED_TRACE(command);
+    const Result r = Relvo(dir, {command, "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Prints"), std::string::npos);
+  }
+}
+
+TEST(RelvoCommandIntegration, SayWritesASpokenWav) {
+  TempDir dir;
+  const Result r = Relvo(dir, {"say", "سلام دنيا", "--out", "x.wav"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  SF_INFO info{};
+  SNDFILE* file = sf_open((dir.path() / "x.wav").c_str(), SFM_READ, &info);
+  ASSERT_NE(file, nullptr);
+  sf_close(file);
+  EXPECT_EQ(info.samplerate, 22050);
+  EXPECT_GT(info.frames, 22050 / 2);  // two words take well over half a second
+}
+
+}  // namespace
+}  // namespace relvo::app
