@@ -1,6 +1,5 @@
 // relvo: the product's front door and the test surface of every stage.
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "commands.h"

@@ -22,8 +22,7 @@ void RunG2p(const G2pOptions& g2p, const CommonOptions& common) {
   std::string cluster_vowel;
   if (g2p.bare) {
     cluster_vowel = g2p.cluster ? TextArgument(g2p.cluster, "--cluster")
-                                : LoadSettings(common).ReadText(
-                                      "Setting", "Erab_NotFound", "");
+                                : LoadSettings(common).ReadText("Setting", "Erab_NotFound", "");
   }
   for (const std::string& word : WordArguments(g2p.words)) {
     PrintLine(g2p.vowelled ? pronunciation::VowelledToPhonemes(word)

@@ -51,10 +51,9 @@ EspeakEngine::EspeakEngine() {
 void EspeakEngine::Synthesize(std::string_view phonemes, const SampleCallback& on_samples) {
   const std::string input = ToEspeakPhonemeInput(phonemes);
   if (input.empty()) return;
-  const espeak_ng_STATUS status =
-      espeak_ng_Synthesize(input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0,
-                           espeakCHARS_UTF8 | espeakPHONEMES, nullptr,
-                           const_cast<SampleCallback*>(&on_samples));
+  const espeak_ng_STATUS status = espeak_ng_Synthesize(
+      input.c_str(), input.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakPHONEMES,
+      nullptr, const_cast<SampleCallback*>(&on_samples));
   if (status != ENS_OK) throw EspeakError("espeak-ng", status);
   espeak_ng_Synchronize();
 }

@@ -6,14 +6,22 @@ namespace relvo::host {
 
 std::string_view EspeakMnemonic(char phoneme) {
   switch (phoneme) {
-    case 'j': return "dZ";
-    case 'C': return "tS";
-    case 'r': return "R";  // espeak-ng's plain r is the English one
-    case 'y': return "j";
-    case 'w': return "?";  // espeak-ng's w is a real [w], ours the glottal stop
-    case 'u': return "u:";
-    case 'i': return "i:";
-    default: break;
+    case 'j':
+      return "dZ";
+    case 'C':
+      return "tS";
+    case 'r':
+      return "R";  // espeak-ng's plain r is the English one
+    case 'y':
+      return "j";
+    case 'w':
+      return "?";  // espeak-ng's w is a real [w], ours the glottal stop
+    case 'u':
+      return "u:";
+    case 'i':
+      return "i:";
+    default:
+      break;
   }
   if (phoneme != '\0' && std::strchr("AaeobptdkgqfszSZxmnlvh", phoneme) != nullptr) {
     return std::string_view(std::strchr("AaeobptdkgqfszSZxmnlvh", phoneme), 1);

@@ -1,13 +1,13 @@
 #include "host/ini_file.h"
 
-#include "host/windows1256.h"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "host/windows1256.h"
 
 namespace relvo::host {
 namespace {
@@ -23,8 +23,7 @@ std::string_view Trim(std::string_view s) {
 // ASCII letters only: names in settings files are ASCII, and folding the
 // upper half would confuse Windows-1256 letters.
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x) & 0x7F) ==
                       std::tolower(static_cast<unsigned char>(y) & 0x7F) &&
                   (x & 0x80) == (y & 0x80);
@@ -151,8 +150,7 @@ void IniFile::Override(std::string_view section, std::string_view key, std::stri
   overrides_.push_back({std::string(section), std::string(key), std::string(value)});
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string new_line = std::string(key) + "=" + std::string(value);
   exists_ = true;
   std::optional<std::size_t> section_line, last_in_section;

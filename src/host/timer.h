@@ -12,8 +12,7 @@ namespace relvo::host {
 class Timer {
  public:
   Timer(EventLoop& loop, std::function<void()> on_timer,
-        std::chrono::milliseconds interval = std::chrono::milliseconds(1000),
-        bool enabled = false);
+        std::chrono::milliseconds interval = std::chrono::milliseconds(1000), bool enabled = false);
   ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;

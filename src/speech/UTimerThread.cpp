@@ -7,7 +7,8 @@ constexpr std::chrono::milliseconds kStepInterval{50};
 }
 
 TTimerThread::TTimerThread(host::EventLoop& loop, bool create_suspended)
-    : timer_(loop, [this] { Tick(); }, kStepInterval, !create_suspended) {}
+    : timer_(
+          loop, [this] { Tick(); }, kStepInterval, !create_suspended) {}
 
 void TTimerThread::Tick() {
   in_tick_ = true;

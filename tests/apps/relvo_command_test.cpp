@@ -70,8 +70,7 @@ TEST(RelvoCommand, PrintsEachStage) {
 TEST(RelvoCommand, ReadsAMissingTextFromStandardInput) {
   TempDir dir;
   EXPECT_EQ(Relvo(dir, {"unify"}, "ي  ی\n").out, "ي ي\n");
-  EXPECT_EQ(Relvo(dir, {"g2p", "--bare", "--cluster", "ُ"}, "ايران\nدنيا\n").out,
-            "wirAn\ndoniyA\n");
+  EXPECT_EQ(Relvo(dir, {"g2p", "--bare", "--cluster", "ُ"}, "ايران\nدنيا\n").out, "wirAn\ndoniyA\n");
 }
 
 TEST(RelvoCommand, ConvertsADosDocument) {

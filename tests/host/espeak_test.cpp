@@ -27,7 +27,7 @@ TEST(EspeakPhonemes, BuildsOneGroupPerWord) {
       {"salAm", "[[salAm]]"},
       {"doniyA", "[[doni:jA]]"},
       {"wirAn", "[[?i:RAn]]"},
-      {"xAne", "[[xAne:]]"},                 // a final e is long
+      {"xAne", "[[xAne:]]"},                   // a final e is long
       {"CatS  dZAm", "[[tSat|S]] [[d|ZAm]]"},  // t S and d Z stay two phonemes
       {"j u", "[[dZ]] [[u:]]"},
       {"", ""},
@@ -53,8 +53,9 @@ TEST(EspeakEngineIntegration, SpeaksEveryPhonemeLetter) {
   for (const char* p = kPhonemeAlphabet; *p != '\0'; ++p) {
     SCOPED_TRACE(std::string(1, *p));
     std::vector<std::int16_t> samples;
-    engine.Synthesize(std::string("a") + *p + "a",
-                      [&](std::span<const std::int16_t> s) { samples.insert(samples.end(), s.begin(), s.end()); });
+    engine.Synthesize(std::string("a") + *p + "a", [&](std::span<const std::int16_t> s) {
+      samples.insert(samples.end(), s.begin(), s.end());
+    });
     EXPECT_GT(samples.size(), 2000u);
     EXPECT_GT(Energy(samples), 1e4);
   }

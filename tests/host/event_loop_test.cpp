@@ -18,7 +18,8 @@ using testing::ManualEventLoop;
 TEST(ManualEventLoop, FiresEnabledTimersAtTheirVirtualTimes) {
   ManualEventLoop loop;
   std::vector<std::chrono::milliseconds> fired;
-  Timer timer(loop, [&] { fired.push_back(loop.Now()); }, 50ms, true);
+  Timer timer(
+      loop, [&] { fired.push_back(loop.Now()); }, 50ms, true);
   loop.Advance(120ms);
   EXPECT_EQ(fired, (std::vector<std::chrono::milliseconds>{50ms, 100ms}));
   timer.SetEnabled(false);
@@ -34,7 +35,8 @@ TEST(ManualEventLoop, FiresEnabledTimersAtTheirVirtualTimes) {
 TEST(ManualEventLoop, SleepBlocksAndLateFiringsCollapse) {
   ManualEventLoop loop;
   int ticks = 0;
-  Timer timer(loop, [&] { ++ticks; }, 20ms, true);
+  Timer timer(
+      loop, [&] { ++ticks; }, 20ms, true);
   loop.Sleep(100ms);  // five periods pass on a blocked thread
   EXPECT_EQ(ticks, 0);
   loop.ProcessPending();
@@ -48,7 +50,8 @@ TEST(ManualEventLoop, SleepBlocksAndLateFiringsCollapse) {
 TEST(ManualEventLoop, RunsPostedTasksInOrderBeforeTimers) {
   ManualEventLoop loop;
   std::string order;
-  Timer timer(loop, [&] { order += 'T'; }, 10ms, true);
+  Timer timer(
+      loop, [&] { order += 'T'; }, 10ms, true);
   loop.Post([&] { order += '1'; });
   loop.Post([&] { order += '2'; });
   loop.Advance(10ms);
@@ -73,9 +76,12 @@ TEST(ManualEventLoop, HandlersMayRemoveTheirTimerAndAreNotReentered) {
 TEST(ManualEventLoop, TimersDueTogetherFireInTheOrderTheyWereMade) {
   ManualEventLoop loop;
   std::string order;
-  Timer a(loop, [&] { order += 'a'; }, 30ms, true);
-  Timer b(loop, [&] { order += 'b'; }, 10ms, true);
-  Timer c(loop, [&] { order += 'c'; }, 30ms, true);
+  Timer a(
+      loop, [&] { order += 'a'; }, 30ms, true);
+  Timer b(
+      loop, [&] { order += 'b'; }, 10ms, true);
+  Timer c(
+      loop, [&] { order += 'c'; }, 30ms, true);
   loop.Advance(30ms);
   EXPECT_EQ(order, "bbabc");
 }
@@ -83,9 +89,12 @@ TEST(ManualEventLoop, TimersDueTogetherFireInTheOrderTheyWereMade) {
 TEST(PollEventLoop, RunsTimersAndTasksPostedFromOtherThreads) {
   PollEventLoop loop;
   int ticks = 0;
-  Timer timer(loop, [&] {
-    if (++ticks == 3) loop.Quit();
-  }, 5ms, true);
+  Timer timer(
+      loop,
+      [&] {
+        if (++ticks == 3) loop.Quit();
+      },
+      5ms, true);
   std::string posted;
   std::thread poster([&] { loop.Post([&] { posted = "from another thread"; }); });
   loop.Run();

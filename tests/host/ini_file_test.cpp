@@ -26,16 +26,16 @@ TEST(IniFile, ReadsWithTheProfileRules) {
   TempDir dir;
   const IniFile ini(dir.Write("VuvAdid.INI", kSettings));
   EXPECT_TRUE(ini.exists());
-  EXPECT_EQ(ini.ReadInteger("speech", "SPEECHFLAG", 2), 3);          // no case, blanks trimmed
+  EXPECT_EQ(ini.ReadInteger("speech", "SPEECHFLAG", 2), 3);  // no case, blanks trimmed
   EXPECT_EQ(ini.ReadString("Speech", "Data", ""), "C:\\Relvo\\Data\\Data.stm");
   EXPECT_EQ(ini.ReadString("Speech", "Name", ""), "quoted value");
-  EXPECT_EQ(ini.ReadInteger("Setting", "Delay1", 7), 7);             // not an integer
+  EXPECT_EQ(ini.ReadInteger("Setting", "Delay1", 7), 7);  // not an integer
   EXPECT_EQ(ini.ReadInteger("Setting", "Delay2", 7), -40);
   EXPECT_EQ(ini.ReadInteger("Setting", "Missing", 9), 9);
   EXPECT_EQ(ini.ReadString("Nowhere", "Data", "dflt"), "dflt");
-  EXPECT_EQ(ini.ReadString("Setting", "SpeechFlag", "x"), "x");      // key of another section
-  EXPECT_EQ(ini.ReadText("Setting", "Erab_NotFound", ""), "\xF6");   // UTF-8 kasra
-  EXPECT_EQ(ini.ReadText("Setting", "Legacy", ""), "\xF6");          // Windows-1256 kasra
+  EXPECT_EQ(ini.ReadString("Setting", "SpeechFlag", "x"), "x");     // key of another section
+  EXPECT_EQ(ini.ReadText("Setting", "Erab_NotFound", ""), "\xF6");  // UTF-8 kasra
+  EXPECT_EQ(ini.ReadText("Setting", "Legacy", ""), "\xF6");         // Windows-1256 kasra
 }
 
 TEST(IniFile, MissingFileGivesDefaults) {
@@ -55,9 +55,9 @@ TEST(IniFile, FindsTheFileWhateverTheCaseOfItsName) {
 TEST(IniFile, WriteBackKeepsTheRestOfTheFile) {
   TempDir dir;
   IniFile ini(dir.Write("a.ini", kSettings));
-  ini.WriteInteger("SPEECH", "speechflag", 4);   // replaced in place
-  ini.WriteString("Speech", "Rate", "10");        // added at the end of its section
-  ini.WriteString("Editor", "Font", "Arial");     // new section at the end
+  ini.WriteInteger("SPEECH", "speechflag", 4);  // replaced in place
+  ini.WriteString("Speech", "Rate", "10");      // added at the end of its section
+  ini.WriteString("Editor", "Font", "Arial");   // new section at the end
   std::string expected = kSettings;
   expected.replace(expected.find("  SpeechFlag =  3  "), 19, "speechflag=4");
   expected.insert(expected.find("\r\n\r\n[Setting]") + 2, "Rate=10\r\n");

@@ -11,20 +11,20 @@ TEST(Utf8ToWindows1256, FoldsWhatAPersianKeyboardTypes) {
     const char* expected;
   } kCases[] = {
       {"سلام", "\xD3\xE1\xC7\xE3"},
-      {"ی", "\xED"},                         // Persian yeh
-      {"ى", "\xED"},                         // alef maksura
-      {"ک", "\x98"},                         // keheh stays; unification folds it later
+      {"ی", "\xED"},  // Persian yeh
+      {"ى", "\xED"},  // alef maksura
+      {"ک", "\x98"},  // keheh stays; unification folds it later
       {"ك", "\xDF"},
-      {"۱۲۳", "123"},                        // Persian digits
-      {"١٢٣", "123"},                        // Arabic-Indic digits
-      {"ＡＢ１！", "AB1!"},                   // fullwidth forms
-      {"\uFEFB", "\xE1\xC7"},                // lam-alef ligature
+      {"۱۲۳", "123"},                          // Persian digits
+      {"١٢٣", "123"},                          // Arabic-Indic digits
+      {"ＡＢ１！", "AB1!"},                    // fullwidth forms
+      {"\uFEFB", "\xE1\xC7"},                  // lam-alef ligature
       {"\uFE91\uFEEE\uFB8F", "\xC8\xE6\x98"},  // presentation forms
-      {"\u200C", "\x9D"},                    // ZWNJ
-      {"\u200B", " "},                       // zero-width space
-      {"\u06BE", "\xE5"},                    // heh doachashmee folds to heh
+      {"\u200C", "\x9D"},                      // ZWNJ
+      {"\u200B", " "},                         // zero-width space
+      {"\u06BE", "\xE5"},                      // heh doachashmee folds to heh
       {"\u00C9\u00D4", "EO"},
-      {"a\tb\r\n", "a\tb\r\n"},              // controls pass
+      {"a\tb\r\n", "a\tb\r\n"},  // controls pass
       {"", ""},
   };
   for (const auto& c : kCases) {
@@ -46,8 +46,8 @@ TEST(Utf8ToWindows1256, NamesTheCharacterWithoutAForm) {
 }
 
 TEST(Utf8ToWindows1256, RejectsMalformedUtf8) {
-  const char* kCases[] = {"\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF5\x80\x80\x80", "a\x80",
-                          "\xE2\x82"};
+  const char* kCases[] = {"\xC3",  "\xC0\xAF", "\xED\xA0\x80", "\xF5\x80\x80\x80",
+                          "a\x80", "\xE2\x82"};
   for (const char* bad : kCases) {
     SCOPED_TRACE(::testing::PrintToString(std::string(bad)));
     EXPECT_THROW(Utf8ToWindows1256(bad), EncodingError);

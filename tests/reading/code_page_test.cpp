@@ -21,8 +21,8 @@ TEST(WideToWindows1256, FoldsToTheFormsTheFrontEndKnows) {
       {u"\u06F1\u06F2\u06F3", "123"},
       {u"\uFF21\uFF11", "A1"},
       {u"\u06CC", "\xED"},
-      {u"\u06A9\u0643", "\x98\xDF"},  // both kafs survive; unification folds them later
-      {u"\uFE7C\uFE7E", "\xF8\xFA"},  // shadda and sukun forms
+      {u"\u06A9\u0643", "\x98\xDF"},         // both kafs survive; unification folds them later
+      {u"\uFE7C\uFE7E", "\xF8\xFA"},         // shadda and sukun forms
       {std::u16string(u"ab\0cd", 5), "ab"},  // ends at the terminating zero
   };
   for (const auto& c : kCases) {
@@ -33,8 +33,8 @@ TEST(WideToWindows1256, FoldsToTheFormsTheFrontEndKnows) {
 
 TEST(WideToWindows1256, PassThroughDecidesTheDefaultOutcome) {
   const std::u16string text = u"a\tb\rc\u4E2D\uFF1Fd";
-  EXPECT_EQ(WideToWindows1256(text, true), std::string("a\tb\rc") + kReplacementByte +
-                                                kReplacementByte + "d");
+  EXPECT_EQ(WideToWindows1256(text, true),
+            std::string("a\tb\rc") + kReplacementByte + kReplacementByte + "d");
   EXPECT_EQ(WideToWindows1256(text, false), "abcd");
 }
 
@@ -54,7 +54,7 @@ TEST(DosToWindows, ConvertsThroughTheBuiltInTable) {
       {"\x80\x89", "09"},
       {"\xD0", Win1256("ي")},  // 0xD0 reads as 0xFD, a yeh
       {"\xF9\xFC", Win1256("هي")},
-      {"Az", "Az"},           // bytes without an entry are copied
+      {"Az", "Az"},  // bytes without an entry are copied
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.expected);

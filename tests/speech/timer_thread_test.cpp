@@ -1,11 +1,10 @@
-#include "speech/UTimerThread.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 
 #include "host/testing/manual_event_loop.h"
+#include "speech/UTimerThread.h"
 
 namespace relvo::speech {
 namespace {
