@@ -9,6 +9,7 @@ namespace relvo::app {
 
 void AddTextCommands(CLI::App& app, const CommonOptions& common);
 void AddCodePageCommands(CLI::App& app, const CommonOptions& common);
+void AddReadingCommands(CLI::App& app, const CommonOptions& common);
 void AddSayCommand(CLI::App& app, const CommonOptions& common);
 
 }  // namespace relvo::app

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   relvo::app::AddCommonOptions(app, common);
   relvo::app::AddTextCommands(app, common);
   relvo::app::AddCodePageCommands(app, common);
+  relvo::app::AddReadingCommands(app, common);
   relvo::app::AddSayCommand(app, common);
   try {
     app.parse(argc, argv);

@@ -53,11 +53,17 @@ TEST(RelvoCommand, PrintsEachStage) {
       {{"g2p", "--bare", "--cluster", "ُ", "دنيا"}, "doniyA\n"},
       {{"g2p", "--bare", "--cluster", "", "دنيا"}, "dniyA\n"},
       {{"g2p", "--bare", "--set", "Setting.Erab_NotFound=ُ", "دنيا"}, "doniyA\n"},
-      {{"unify", "كتاب  کتاب"}, "كتاب كتاب\n"},
+      {{"unify", "كتاب  كتاب"}, "كتاب كتاب\n"},
       {{"--hex", "unify", "سلام"}, "D3 E1 C7 E3\n"},
       {{"unify", "--hex", "ی"}, "ED\n"},
       {{"wide2win", "\uFEB3\u06F1 \u4E2D"}, "س1 ?\n"},
       {{"wide2win", "--drop", "a\u4E2Db"}, "ab\n"},
+      {{"number", "1234"}, "يك هزار و دويست و سي و چهار\n"},
+      {{"number", "۱۰:۳۰"}, "ده و سي دقيقه\n"},  // Persian digits typed
+      {{"number", "abc"}, "\n"},
+      {{"float", "12.05"}, "دوازده مميز صفر پنج\n"},
+      {{"float", "-3.5"}, "منفي سه مميز پنج\n"},
+      {{"dates", "1390/3/12"}, " دوازدهِ سهِ يك هزارو سيصدو نود \n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args[1]);
@@ -93,6 +99,7 @@ TEST(RelvoCommand, BadInputGivesAMessageAndAFailingStatus) {
       {{"unify", "--bogus", "x"}, "--bogus"},
       {{"frobnicate"}, "frobnicate"},
       {{"dos2win", "missing.ulm"}, "missing.ulm: cannot open"},
+      {{"float", "12,5"}, "X: '12,5' is not a number"},
       {{"g2p", "--bare", "--set", "nonsense", "x"}, "expected Section.Key=Value"},
       {{"say", "--out", "/nonexistent-folder/x.wav", "سلام"}, "/nonexistent-folder/x.wav"},
   };
@@ -107,7 +114,8 @@ TEST(RelvoCommand, BadInputGivesAMessageAndAFailingStatus) {
 TEST(RelvoCommand, HelpDocumentsEachCommand) {
   TempDir dir;
   EXPECT_NE(Relvo(dir, {"--help"}).out.find("g2p"), std::string::npos);
-  for (const char* command : {"unify", "g2p", "wide2win", "dos2win", "say"}) {
+  for (const char* command :
+       {"unify", "g2p", "wide2win", "dos2win", "say", "number", "float", "dates"}) {
     SCOPED_TRACE(command);
     const Result r = Relvo(dir, {command, "--help"});
     EXPECT_EQ(r.status, 0);
