@@ -10,6 +10,7 @@ packages=(
   libespeak-ng-dev                               # phoneme-input speech engine
   libsndfile1-dev                                # WAV writing and sound decoding
   libpulse-dev                                   # the sound device (PulseAudio or PipeWire)
+  libicu-dev                                     # collation of the syllable and user keys
 )
 
 missing=()

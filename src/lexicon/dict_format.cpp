@@ -1,0 +1,349 @@
+#include "lexicon/dict_format.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/windows1256.h"
+
+namespace relvo::lexicon {
+namespace {
+
+std::uint64_t GetLittleEndian(std::string_view bytes, std::size_t offset, std::size_t width) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < width && offset + i < bytes.size(); ++i) {
+    value |= std::uint64_t{static_cast<unsigned char>(bytes[offset + i])} << (8 * i);
+  }
+  return value;
+}
+
+void PutLittleEndian(std::string& bytes, std::size_t offset, std::size_t width,
+                     std::uint64_t value) {
+  for (std::size_t i = 0; i < width; ++i) {
+    bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  }
+}
+
+// Reads fields at fixed offsets; bytes past the payload read as zero.
+class PayloadReader {
+ public:
+  explicit PayloadReader(std::string_view payload) : payload_(payload) {}
+  void Int64(std::size_t offset, std::int64_t& value) const {
+    value = static_cast<std::int64_t>(GetLittleEndian(payload_, offset, 8));
+  }
+  void Byte(std::size_t offset, std::uint8_t& value) const {
+    value = static_cast<std::uint8_t>(GetLittleEndian(payload_, offset, 1));
+  }
+  // Short string: a length byte, then `capacity` character bytes.
+  void Text(std::size_t offset, std::size_t capacity, std::string& value) const {
+    const std::size_t length = std::min<std::size_t>(GetLittleEndian(payload_, offset, 1), capacity);
+    value.clear();
+    for (std::size_t i = 1; i <= length && offset + i < payload_.size(); ++i) {
+      value += payload_[offset + i];
+    }
+  }
+  void Tags(std::size_t offset, TagSet& value) const { value = Set<TagSet>(offset); }
+  void Features(std::size_t offset, FeatureSet& value) const {
+    value = Set<FeatureSet>(offset);
+  }
+
+ private:
+  template <class EnumSet>
+  EnumSet Set(std::size_t offset) const {
+    typename EnumSet::Bytes bytes{};
+    for (std::size_t i = 0; i < bytes.size() && offset + i < payload_.size(); ++i) {
+      bytes[i] = static_cast<std::uint8_t>(payload_[offset + i]);
+    }
+    return EnumSet::FromBytes(bytes);
+  }
+
+  std::string_view payload_;
+};
+
+class PayloadWriter {
+ public:
+  explicit PayloadWriter(std::size_t size) : payload_(size, '\0') {}
+  void Int64(std::size_t offset, std::int64_t value) {
+    PutLittleEndian(payload_, offset, 8, static_cast<std::uint64_t>(value));
+  }
+  void Byte(std::size_t offset, std::uint8_t value) { PutLittleEndian(payload_, offset, 1, value); }
+  void Text(std::size_t offset, std::size_t capacity, const std::string& value) {
+    const std::size_t length = std::min(value.size(), capacity);
+    payload_[offset] = static_cast<char>(length);
+    std::copy_n(value.begin(), length, payload_.begin() + static_cast<std::ptrdiff_t>(offset) + 1);
+  }
+  void Tags(std::size_t offset, const TagSet& value) { PutSet(offset, value); }
+  void Features(std::size_t offset, const FeatureSet& value) { PutSet(offset, value); }
+  std::string Take() { return std::move(payload_); }
+
+ private:
+  template <class EnumSet>
+  void PutSet(std::size_t offset, const EnumSet& value) {
+    const auto bytes = value.ToBytes();
+    std::copy(bytes.begin(), bytes.end(), payload_.begin() + static_cast<std::ptrdiff_t>(offset));
+  }
+
+  std::string payload_;
+};
+
+// Each layout is written once and serves both directions: `Io` is a
+// PayloadReader (fields are filled) or a PayloadWriter (fields are stored).
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TWordEntry> {
+  io.Int64(0, e.own_number);
+  io.Text(8, 22, e.word);
+  io.Text(31, 35, e.vowelled);
+  io.Tags(67, e.tags);
+  io.Text(75, 22, e.pron);
+  io.Byte(98, e.preferred);
+  io.Byte(99, e.second_flag);
+  io.Byte(100, e.spare);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TAffixEntry> {
+  io.Int64(0, e.own_number);
+  io.Text(8, 20, e.affix);
+  io.Text(29, 20, e.pron);
+  io.Byte(50, e.list_marker);
+  io.Text(51, 20, e.vowelled);
+  io.Features(72, e.features);
+  io.Text(74, 20, e.further);
+  io.Tags(95, e.attach_tags);
+  io.Tags(103, e.result_tags);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TVerbEntry> {
+  io.Int64(0, e.own_number);
+  io.Text(8, 20, e.form);
+  io.Text(29, 20, e.vowelled);
+  io.Text(50, 20, e.pron);
+  io.Tags(71, e.tags);
+  io.Text(79, 20, e.further);
+  io.Text(100, 20, e.infinitive);
+  io.Text(121, 20, e.infinitive_key);
+  io.Byte(142, e.hidden);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TVerbPairEntry> {
+  io.Int64(0, e.own_number);
+  io.Text(8, 20, e.nonverbal);
+  io.Text(29, 20, e.pron);
+  io.Text(50, 20, e.light_infinitive);
+  io.Text(71, 20, e.light_key);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TWordTwoEntry> {
+  io.Text(4, 50, e.first);
+  io.Text(55, 101, e.second);
+  io.Text(157, 100, e.pron);
+  io.Tags(258, e.tags);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TAbbreviationEntry> {
+  io.Int64(0, e.own_number);
+  io.Text(8, 20, e.abbreviation);
+  io.Text(29, 60, e.expansion);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TPhraseEntry> {
+  io.Int64(0, e.own_number);
+  io.Text(8, 60, e.phrase);
+  io.Text(69, 60, e.token);
+  io.Tags(130, e.tags);
+  io.Text(138, 60, e.pron);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TWordPairEntry> {
+  io.Int64(0, e.own_number);
+  io.Text(8, 20, e.first);
+  io.Text(29, 20, e.second);
+  io.Text(50, 20, e.pron1);
+  io.Text(71, 20, e.pron2);
+  io.Tags(92, e.tags1);
+  io.Tags(100, e.tags2);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TWord2Entry> {
+  io.Int64(0, e.own_number);
+  io.Text(8, 20, e.head);
+  io.Text(29, 20, e.reading);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TWord2LinkEntry> {
+  io.Int64(0, e.own_number);
+  io.Int64(8, e.rule_id);
+  io.Text(16, 41, e.context);
+}
+
+template <class Io, class R>
+void Layout(Io& io, R& e) requires std::is_same_v<std::remove_const_t<R>, TSyllableEntry> {
+  io.Text(14, 38, e.label);
+  io.Text(53, 15, e.phonemes);
+  io.Text(69, 15, e.values1);
+  io.Text(85, 15, e.values2);
+  io.Text(101, 15, e.values3);
+  io.Int64(125, e.sound_offset);
+  io.Int64(133, e.sound_length);
+}
+
+template <class Record>
+constexpr std::size_t SizeOf() {
+  if constexpr (std::is_same_v<Record, TWordEntry>) return kWordEntrySize;
+  if constexpr (std::is_same_v<Record, TAffixEntry>) return kAffixEntrySize;
+  if constexpr (std::is_same_v<Record, TVerbEntry>) return kVerbEntrySize;
+  if constexpr (std::is_same_v<Record, TVerbPairEntry>) return kVerbPairEntrySize;
+  if constexpr (std::is_same_v<Record, TWordTwoEntry>) return kWordTwoEntrySize;
+  if constexpr (std::is_same_v<Record, TAbbreviationEntry>) return kAbbreviationEntrySize;
+  if constexpr (std::is_same_v<Record, TPhraseEntry>) return kPhraseEntrySize;
+  if constexpr (std::is_same_v<Record, TWordPairEntry>) return kWordPairEntrySize;
+  if constexpr (std::is_same_v<Record, TWord2Entry>) return kWord2EntrySize;
+  if constexpr (std::is_same_v<Record, TWord2LinkEntry>) return kWord2LinkEntrySize;
+  if constexpr (std::is_same_v<Record, TSyllableEntry>) return kSyllableEntrySize;
+}
+
+}  // namespace
+
+template <class Record>
+std::string EncodeRecord(const Record& record) {
+  PayloadWriter writer(SizeOf<Record>());
+  Layout(writer, record);
+  return writer.Take();
+}
+
+template <class Record>
+Record DecodeRecord(std::string_view payload) {
+  Record record{};
+  if (payload.size() < SizeOf<Record>()) return record;
+  const PayloadReader reader(payload);
+  Layout(reader, record);
+  return record;
+}
+
+template <class Record>
+std::size_t RecordSize() {
+  return SizeOf<Record>();
+}
+
+#define RELVO_RECORD(R)                                   \
+  template std::string EncodeRecord<R>(const R&);         \
+  template R DecodeRecord<R>(std::string_view);           \
+  template std::size_t RecordSize<R>();
+RELVO_RECORD(TWordEntry)
+RELVO_RECORD(TAffixEntry)
+RELVO_RECORD(TVerbEntry)
+RELVO_RECORD(TVerbPairEntry)
+RELVO_RECORD(TWordTwoEntry)
+RELVO_RECORD(TAbbreviationEntry)
+RELVO_RECORD(TPhraseEntry)
+RELVO_RECORD(TWordPairEntry)
+RELVO_RECORD(TWord2Entry)
+RELVO_RECORD(TWord2LinkEntry)
+RELVO_RECORD(TSyllableEntry)
+#undef RELVO_RECORD
+
+std::string EncodeHeader(const TLexHeader& header, bool syllable) {
+  std::string payload(syllable ? kSyllableHeaderSize : kLexHeaderSize, '\0');
+  PutLittleEndian(payload, 0, 4, static_cast<std::uint32_t>(header.count));
+  PutLittleEndian(payload, 4, 8, static_cast<std::uint64_t>(header.index_offset));
+  PutLittleEndian(payload, 12, 8, static_cast<std::uint64_t>(header.index_length));
+  PutLittleEndian(payload, 20, 8, static_cast<std::uint64_t>(header.record_offset));
+  if (syllable) PutLittleEndian(payload, 28, 8, static_cast<std::uint64_t>(header.sound_area_offset));
+  return payload;
+}
+
+TLexHeader DecodeHeader(std::string_view payload) {
+  TLexHeader header;
+  if (payload.size() < kLexHeaderSize) return header;
+  header.count = static_cast<std::int32_t>(GetLittleEndian(payload, 0, 4));
+  header.index_offset = static_cast<std::int64_t>(GetLittleEndian(payload, 4, 8));
+  header.index_length = static_cast<std::int64_t>(GetLittleEndian(payload, 12, 4));
+  header.record_offset = static_cast<std::int64_t>(GetLittleEndian(payload, 20, 8));
+  if (payload.size() >= kSyllableHeaderSize) {
+    header.sound_area_offset = static_cast<std::int64_t>(GetLittleEndian(payload, 28, 8));
+  }
+  return header;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (const char c : text) out += host::Windows1256ToUnicode(static_cast<unsigned char>(c));
+  return out;
+}
+
+std::string FromUtf16(std::u16string_view text) {
+  // The exact inverse of ToUtf16, without the folds of the edge converter.
+  static const std::array<char, 0x10000> kByteOf = [] {
+    std::array<char, 0x10000> table;
+    table.fill('?');
+    for (int b = 0; b < 256; ++b) {
+      table[host::Windows1256ToUnicode(static_cast<unsigned char>(b))] = static_cast<char>(b);
+    }
+    return table;
+  }();
+  std::string out;
+  out.reserve(text.size());
+  for (const char16_t unit : text) out += kByteOf[unit];
+  return out;
+}
+
+std::string EncodeIndex(const std::vector<std::string>& lines, bool wide) {
+  std::string payload;
+  for (const std::string& line : lines) {
+    if (!wide) {
+      payload += line + "\r\n";
+      continue;
+    }
+    for (const char16_t unit : ToUtf16(line + "\r\n")) {
+      payload += static_cast<char>(unit & 0xFF);
+      payload += static_cast<char>(unit >> 8);
+    }
+  }
+  return payload;
+}
+
+namespace {
+
+template <class Text>
+std::vector<Text> SplitLines(const Text& text) {
+  std::vector<Text> lines;
+  Text line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = text[i];
+    if (c != '\r' && c != '\n' && c != 0) {
+      line += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.push_back(std::move(line));
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::u16string> SplitWideIndex(std::string_view payload) {
+  std::u16string text;
+  text.reserve(payload.size() / 2);
+  for (std::size_t i = 0; i + 1 < payload.size(); i += 2) {
+    text += static_cast<char16_t>(static_cast<unsigned char>(payload[i]) |
+                                  (static_cast<unsigned char>(payload[i + 1]) << 8));
+  }
+  return SplitLines(text);
+}
+
+std::vector<std::string> SplitNarrowIndex(std::string_view payload) {
+  return SplitLines(std::string(payload));
+}
+
+}  // namespace relvo::lexicon
