@@ -3,7 +3,6 @@
 // rule uses. Texts are Windows-1256; pronunciations are ASCII phoneme letters.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,12 +13,9 @@
 
 namespace relvo::analysis {
 
-// Capacities of the record's texts; whoever fills a record cuts to them.
-inline constexpr std::size_t kMaxWordLength = 50;  // Word and Form
-inline constexpr std::size_t kMaxPronLength = 254;
-
 // One word of a sentence and the decisions the rules made about it. Owns its
-// texts and its entries.
+// texts and its entries. Word and Form hold up to 50 characters and Pron up
+// to 254; whoever fills a record cuts to these.
 struct TWordInfo {
   std::string Word;  // as written in the sentence
   std::string Form;  // the dictionary's vowelled form; a kasra is appended with the Ezafe
