@@ -127,12 +127,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 std::string IniFile::ReadText(std::string_view section, std::string_view key,
                               std::string_view default_value) const {
   const auto value = Find(section, key);
-  if (!value) return std::string(default_value);
-  try {
-    return Utf8ToWindows1256(*value);
-  } catch (const EncodingError&) {
-    return *value;
-  }
+  return value ? Utf8OrWindows1256(*value) : std::string(default_value);
 }
 
 long long IniFile::ReadInteger(std::string_view section, std::string_view key,

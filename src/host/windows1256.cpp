@@ -212,6 +212,14 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
   return out;
 }
 
+std::string Utf8OrWindows1256(std::string_view text) {
+  try {
+    return Utf8ToWindows1256(text);
+  } catch (const EncodingError&) {
+    return std::string(text);
+  }
+}
+
 std::string Windows1256ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);

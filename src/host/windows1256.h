@@ -46,6 +46,10 @@ std::string Utf8ToWindows1256(std::string_view utf8);
 // EncodingError for malformed UTF-8.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 
+// Text from a file a person may have saved either way: UTF-8 is converted,
+// anything that does not read as UTF-8 is taken as Windows-1256 bytes.
+std::string Utf8OrWindows1256(std::string_view text);
+
 // Windows-1256 to UTF-8; every byte has a character.
 std::string Windows1256ToUtf8(std::string_view text);
 
