@@ -11,5 +11,9 @@ void AddTextCommands(CLI::App& app, const CommonOptions& common);
 void AddCodePageCommands(CLI::App& app, const CommonOptions& common);
 void AddReadingCommands(CLI::App& app, const CommonOptions& common);
 void AddSayCommand(CLI::App& app, const CommonOptions& common);
+void AddLexiconCommands(CLI::App& app, const CommonOptions& common);
+void AddSubstituteCommand(CLI::App& app, const CommonOptions& common);
+void AddLexiconBuildCommands(CLI::App& lexicon, const CommonOptions& common);
+void AddLexiconFindCommand(CLI::App& lexicon, const CommonOptions& common);
 
 }  // namespace relvo::app

@@ -1,5 +1,6 @@
 #include "common.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -18,6 +19,9 @@ void AddCommonOptions(CLI::App& app, CommonOptions& options) {
                  "override one setting for this run, e.g. --set Setting.Erab_NotFound=ُ")
       ->type_name("Section.Key=Value")
       ->allow_extra_args(false);
+  app.add_option("--data", options.data,
+                 "dictionary folder (default: the setting Speech.NewData, else Data in the "
+                 "program folder)");
   app.add_flag("--hex", options.hex,
                "print the internal Windows-1256 bytes in hexadecimal instead of UTF-8");
 }
@@ -40,6 +44,15 @@ host::IniFile LoadSettings(const CommonOptions& options) {
     settings.Override(set.substr(0, dot), set.substr(dot + 1, eq - dot - 1), set.substr(eq + 1));
   }
   return settings;
+}
+
+std::filesystem::path DataFolder(const CommonOptions& options) {
+  if (!options.data.empty()) return options.data;
+  const std::filesystem::path home = ProgramFolder(options);
+  std::string configured = LoadSettings(options).ReadString("Speech", "NewData", "");
+  if (configured.empty()) return home / "Data";
+  std::replace(configured.begin(), configured.end(), '\\', '/');
+  return home / configured;  // an absolute setting replaces the program folder
 }
 
 namespace {

@@ -15,6 +15,7 @@ namespace relvo::app {
 
 struct CommonOptions {
   std::string home;               // --home
+  std::string data;               // --data
   std::vector<std::string> sets;  // --set Section.Key=Value
   bool hex = false;               // --hex
 };
@@ -27,6 +28,11 @@ std::filesystem::path ProgramFolder(const CommonOptions& options);
 
 // "VuvAdid.INI" of the program folder with the --set overrides applied.
 host::IniFile LoadSettings(const CommonOptions& options);
+
+// The dictionary folder: --data, else the setting Speech.NewData (relative to
+// the program folder, backslashes read as separators), else "Data" in the
+// program folder.
+std::filesystem::path DataFolder(const CommonOptions& options);
 
 // A text argument as given (UTF-8), or standard input (without its final
 // line break) when the optional is empty.

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   relvo::app::AddCodePageCommands(app, common);
   relvo::app::AddReadingCommands(app, common);
   relvo::app::AddSayCommand(app, common);
+  relvo::app::AddLexiconCommands(app, common);
+  relvo::app::AddSubstituteCommand(app, common);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

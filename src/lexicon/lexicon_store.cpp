@@ -53,6 +53,14 @@ void OpenTable(LexTable& table, const std::filesystem::path& folder, std::string
 
 }  // namespace
 
+LexiconSwitches ReadLexiconSwitches(const host::IniFile& settings, std::string_view section) {
+  LexiconSwitches switches;
+  switches.tabdil_hamze = settings.ReadInteger(section, "Tabdil_Hamze", 0) != 0;
+  switches.tabdil_abbreviation = settings.ReadInteger(section, "Tabdil_Abbreviation", 0) != 0;
+  switches.tabdil_ebarat = settings.ReadInteger(section, "Tabdil_Ebarat", 0) != 0;
+  return switches;
+}
+
 void LexiconStore::OpenLexicon(const std::filesystem::path& data_folder) {
   CloseLexicon();
   const auto& f = data_folder;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/ini_file.h"
 #include "lexicon/lex_table.h"
 #include "lexicon/lexicon_key.h"
 #include "lexicon/records.h"
@@ -21,6 +22,10 @@ struct LexiconSwitches {
   bool tabdil_abbreviation = false;  // expand abbreviations
   bool tabdil_ebarat = false;        // mark fixed phrases
 };
+
+// The switches as the settings file gives them (integers, on when not 0).
+LexiconSwitches ReadLexiconSwitches(const host::IniFile& settings,
+                                    std::string_view section = "Setting");
 
 class LexiconStore {
  public:
