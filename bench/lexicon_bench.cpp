@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,19 +58,21 @@ long ResidentKilobytes() {
   return 0;
 }
 
+// Each store opened stays open, so the resident growth per store is what one
+// open lexicon holds in memory.
 void BM_OpenLexicon(benchmark::State& state) {
   const auto& folder = DataFolder();
-  long grown_kb = 0;
+  std::vector<std::unique_ptr<LexiconStore>> stores;
+  const long before = ResidentKilobytes();
   for (auto _ : state) {
-    const long before = ResidentKilobytes();
-    LexiconStore store;
-    store.OpenLexicon(folder);
-    grown_kb = ResidentKilobytes() - before;
-    benchmark::DoNotOptimize(store);
+    stores.push_back(std::make_unique<LexiconStore>());
+    stores.back()->OpenLexicon(folder);
   }
-  state.counters["resident_growth_MB"] = static_cast<double>(grown_kb) / 1024.0;
+  state.counters["resident_MB_per_store"] =
+      static_cast<double>(ResidentKilobytes() - before) / 1024.0 /
+      static_cast<double>(stores.size());
 }
-BENCHMARK(BM_OpenLexicon)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLexicon)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_FindWord(benchmark::State& state) {
   LexiconStore store;

@@ -123,6 +123,37 @@ TEST(RelvoCommand, HelpDocumentsEachCommand) {
   }
 }
 
+TEST(RelvoCommand, BuildsAndSearchesTheDictionaries) {
+  TempDir dir;
+  const Result build = Relvo(dir, {"lexicon", "build", RELVO_LEXICON_FIXTURE, "data"});
+  ASSERT_EQ(build.status, 0) << build.err;
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } kCases[] = {
+      {{"lexicon", "find", "word", "مرد"}, "6\tمرد\tمُرد\tF,F2,\tmord\t1\t0\t0\n"},
+      {{"lexicon", "find", "label", "ba"}, "ba+\n"},
+      {{"lexicon", "find", "verb-pair", "كار", "داشتن"}, "2\tكار\tkAr\tداشتن\tداشتن\n"},
+      {{"--set", "Setting.Tabdil_Abbreviation=1", "substitute", "ص ج"}, " صفحه جلد \n"},
+      {{"substitute", "ص ج"}, "ص ج\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[c.args.size() - 2]);
+    std::vector<std::string> args = {"--data", "data"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = Relvo(dir, args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  const Result missing = Relvo(dir, {"--data", "data", "lexicon", "find", "word", "ناشناخته"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "relvo: not found\n");
+  const Result no_data = Relvo(dir, {"--data", "nowhere", "lexicon", "find", "word", "x"});
+  EXPECT_NE(no_data.err.find("Cannot open file \"nowhere/Heja.Dat\". "), std::string::npos);
+  EXPECT_NE(Relvo(dir, {"--data", "data", "lexicon", "find", "bogus", "x"}).err.find("unknown kind"),
+            std::string::npos);
+}
+
 TEST(RelvoCommandIntegration, SayWritesASpokenWav) {
   TempDir dir;
   const Result r = Relvo(dir, {"say", "سلام دنيا", "--out", "x.wav"});
