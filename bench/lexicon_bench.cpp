@@ -68,9 +68,8 @@ void BM_OpenLexicon(benchmark::State& state) {
     stores.push_back(std::make_unique<LexiconStore>());
     stores.back()->OpenLexicon(folder);
   }
-  state.counters["resident_MB_per_store"] =
-      static_cast<double>(ResidentKilobytes() - before) / 1024.0 /
-      static_cast<double>(stores.size());
+  state.counters["resident_MB_per_store"] = static_cast<double>(ResidentKilobytes() - before) /
+                                            1024.0 / static_cast<double>(stores.size());
 }
 BENCHMARK(BM_OpenLexicon)->Unit(benchmark::kMillisecond)->Iterations(20);
 

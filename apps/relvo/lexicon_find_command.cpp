@@ -39,7 +39,8 @@ Lookup Listed(List list, Read read) {
             const lexicon::TArrInt numbers = (store.*list)(k[0]);
             for (const int number : numbers) {
               Entry entry{};
-              if ((store.*read)(number, entry)) print(std::to_string(number) + '\t' + RecordRow(entry));
+              if ((store.*read)(number, entry))
+                print(std::to_string(number) + '\t' + RecordRow(entry));
             }
             return !numbers.empty();
           }};

@@ -36,16 +36,15 @@ class PayloadReader {
   }
   // Short string: a length byte, then `capacity` character bytes.
   void Text(std::size_t offset, std::size_t capacity, std::string& value) const {
-    const std::size_t length = std::min<std::size_t>(GetLittleEndian(payload_, offset, 1), capacity);
+    const std::size_t length =
+        std::min<std::size_t>(GetLittleEndian(payload_, offset, 1), capacity);
     value.clear();
     for (std::size_t i = 1; i <= length && offset + i < payload_.size(); ++i) {
       value += payload_[offset + i];
     }
   }
   void Tags(std::size_t offset, TagSet& value) const { value = Set<TagSet>(offset); }
-  void Features(std::size_t offset, FeatureSet& value) const {
-    value = Set<FeatureSet>(offset);
-  }
+  void Features(std::size_t offset, FeatureSet& value) const { value = Set<FeatureSet>(offset); }
 
  private:
   template <class EnumSet>
@@ -109,9 +108,9 @@ std::size_t RecordSize() {
   return SizeOf<Record>();
 }
 
-#define RELVO_RECORD(R)                                   \
-  template std::string EncodeRecord<R>(const R&);         \
-  template R DecodeRecord<R>(std::string_view);           \
+#define RELVO_RECORD(R)                           \
+  template std::string EncodeRecord<R>(const R&); \
+  template R DecodeRecord<R>(std::string_view);   \
   template std::size_t RecordSize<R>();
 RELVO_RECORD(TWordEntry)
 RELVO_RECORD(TAffixEntry)
@@ -132,7 +131,8 @@ std::string EncodeHeader(const TLexHeader& header, bool syllable) {
   PutLittleEndian(payload, 4, 8, static_cast<std::uint64_t>(header.index_offset));
   PutLittleEndian(payload, 12, 8, static_cast<std::uint64_t>(header.index_length));
   PutLittleEndian(payload, 20, 8, static_cast<std::uint64_t>(header.record_offset));
-  if (syllable) PutLittleEndian(payload, 28, 8, static_cast<std::uint64_t>(header.sound_area_offset));
+  if (syllable)
+    PutLittleEndian(payload, 28, 8, static_cast<std::uint64_t>(header.sound_area_offset));
   return payload;
 }
 

@@ -77,7 +77,8 @@ std::optional<std::string> LexTable::ReadPayload(int k) {
 }
 
 std::string LexTable::ReadSoundBlock(std::int64_t offset, std::int64_t length) {
-  return UnscrambleBlock(ReadAt(header_.record_offset + header_.sound_area_offset + offset, length));
+  return UnscrambleBlock(
+      ReadAt(header_.record_offset + header_.sound_area_offset + offset, length));
 }
 
 std::string BuildTableFile(const TableImage& image, IndexKind kind) {
@@ -100,8 +101,8 @@ std::string BuildTableFile(const TableImage& image, IndexKind kind) {
   const bool syllable = kind == IndexKind::kNarrow;
   TLexHeader header;
   header.count = static_cast<std::int32_t>(image.payloads.size());
-  header.index_offset = static_cast<std::int64_t>(
-      NarrowBlockSize(syllable ? kSyllableHeaderSize : kLexHeaderSize));
+  header.index_offset =
+      static_cast<std::int64_t>(NarrowBlockSize(syllable ? kSyllableHeaderSize : kLexHeaderSize));
   header.index_length = static_cast<std::int64_t>(index.size());
   header.record_offset = header.index_offset + header.index_length;
   header.sound_area_offset = static_cast<std::int64_t>(records.size());

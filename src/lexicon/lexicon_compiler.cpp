@@ -91,7 +91,7 @@ bool FillPronunciations(const TableLayout<Record>& layout, std::vector<std::stri
     const Column<Record>& column = layout.columns[i];
     if (column.filled_from.empty() || !cells[i].empty()) continue;
     cells[i] = pronunciation::VowelledToPhonemes(cells[layout.ColumnIndex(column.filled_from)]);
-    good = CheckMadePron(column.kind, column.name, column.capacity, cells[i], site) && good;
+    good = CheckMadePron(column.kind, column.name, CellCapacity(column), cells[i], site) && good;
   }
   return good;
 }
@@ -108,7 +108,7 @@ std::optional<std::vector<std::string>> ConvertRow(const TableLayout<Record>& la
   std::vector<std::string> cells;
   for (std::size_t i = 0; i < layout.columns.size(); ++i) {
     const Column<Record>& column = layout.columns[i];
-    auto cell = ConvertCell(column.kind, column.name, column.capacity, row.cells[i], site);
+    auto cell = ConvertCell(column.kind, column.name, CellCapacity(column), row.cells[i], site);
     good = good && cell.has_value();
     cells.push_back(cell.value_or(""));
   }

@@ -91,9 +91,9 @@ void LexiconStore::OpenLexicon(const std::filesystem::path& data_folder) {
 
 void LexiconStore::CloseLexicon() {
   user_.Clear();
-  for (LexTable* table : {&word_two_, &afal2_, &afal_, &pish_, &pas_, &words_, &heja_, &frequency_,
-                          &abbreviations_, &ebarat_, &ebarat_all_, &word_word_, &word2_,
-                          &word2_links_}) {
+  for (LexTable* table :
+       {&word_two_, &afal2_, &afal_, &pish_, &pas_, &words_, &heja_, &frequency_, &abbreviations_,
+        &ebarat_, &ebarat_all_, &word_word_, &word2_, &word2_links_}) {
     table->Close();
   }
   word_two_matches_.clear();

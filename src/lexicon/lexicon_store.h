@@ -56,8 +56,7 @@ class LexiconStore {
   bool FindSuffix(std::string_view affix, TAffixEntry& entry);
   bool FindPrefix(std::string_view affix, TAffixEntry& entry);
 
-  bool FindVerbPair(std::string_view nonverbal, std::string_view infinitive,
-                    TVerbPairEntry& entry);
+  bool FindVerbPair(std::string_view nonverbal, std::string_view infinitive, TVerbPairEntry& entry);
   bool FindWordPair(std::string_view first, std::string_view second, TWordPairEntry& entry);
   bool FindWordTwo(std::string_view before, std::string_view word, TWordTwoEntry& entry);
   // Every two-part word whose match text occurs in `text`.

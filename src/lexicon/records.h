@@ -19,9 +19,9 @@ struct TWordEntry {
   std::string vowelled;
   TagSet tags;
   std::string pron;
-  std::uint8_t preferred = 0;    // 1, with second_flag 0, marks the chosen homograph
+  std::uint8_t preferred = 0;  // 1, with second_flag 0, marks the chosen homograph
   std::uint8_t second_flag = 0;
-  std::uint8_t spare = 0;        // 0 in user entries
+  std::uint8_t spare = 0;  // 0 in user entries
   bool IsPreferred() const { return preferred == 1 && second_flag == 0; }
   bool operator==(const TWordEntry&) const = default;
 };

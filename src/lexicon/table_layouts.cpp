@@ -13,13 +13,13 @@ const TableLayout<TSyllableEntry>& SyllableLayout() {
                                      .source = "syllables.tsv",
                                      .index = IndexKind::kNarrow,
                                      .key_column = "key",
-                                     .columns = {{"key", kText, 0, IndexKey{}},
-                                                 {"label", kText, 38, &E::label},
-                                                 {"phonemes", kText, 15, &E::phonemes},
-                                                 {"values1", kIntegers, 15, &E::values1},
-                                                 {"values2", kIntegers, 15, &E::values2},
-                                                 {"values3", kIntegers, 15, &E::values3},
-                                                 {"recording", kRecording, 0, Recording{}}}};
+                                     .columns = {{"key", kText, IndexKey{}},
+                                                 {"label", kText, &E::label},
+                                                 {"phonemes", kText, &E::phonemes},
+                                                 {"values1", kIntegers, &E::values1},
+                                                 {"values2", kIntegers, &E::values2},
+                                                 {"values3", kIntegers, &E::values3},
+                                                 {"recording", kRecording, Recording{}}}};
   return layout;
 }
 
@@ -29,20 +29,23 @@ const TableLayout<TWordEntry>& WordLayout() {
                                      .source = "words.tsv",
                                      .index = IndexKind::kWide,
                                      .key_column = "word",
-                                     .columns = {{"word", kWord, 22, &E::word},
-                                                 {"vowelled", kWord, 35, &E::vowelled},
-                                                 {"tags", kTags, 0, &E::tags},
-                                                 {"pron", kPron, 22, &E::pron, "vowelled"},
-                                                 {"preferred", kFlag, 0, &E::preferred}}};
+                                     .columns = {{"word", kWord, &E::word},
+                                                 {"vowelled", kWord, &E::vowelled},
+                                                 {"tags", kTags, &E::tags},
+                                                 {"pron", kPron, &E::pron, "vowelled"},
+                                                 {"preferred", kFlag, &E::preferred}}};
   return layout;
 }
 
 std::vector<Column<TAffixEntry>> AffixColumns() {
   using E = TAffixEntry;
-  return {{"affix", kWord, 20, &E::affix},           {"pron", kPron, 20, &E::pron, "vowelled"},
-          {"vowelled", kWord, 20, &E::vowelled},     {"features", kFeatures, 0, &E::features},
-          {"further", kText, 20, &E::further},       {"attach_tags", kTags, 0, &E::attach_tags},
-          {"result_tags", kTags, 0, &E::result_tags}};
+  return {{"affix", kWord, &E::affix},
+          {"pron", kPron, &E::pron, "vowelled"},
+          {"vowelled", kWord, &E::vowelled},
+          {"features", kFeatures, &E::features},
+          {"further", kText, &E::further},
+          {"attach_tags", kTags, &E::attach_tags},
+          {"result_tags", kTags, &E::result_tags}};
 }
 
 const TableLayout<TAffixEntry>& SuffixLayout() {
@@ -69,28 +72,27 @@ const TableLayout<TVerbEntry>& VerbLayout() {
                                      .source = "verbs.tsv",
                                      .index = IndexKind::kWide,
                                      .key_column = "form",
-                                     .columns = {{"form", kWord, 20, &E::form},
-                                                 {"vowelled", kWord, 20, &E::vowelled},
-                                                 {"pron", kPron, 20, &E::pron, "vowelled"},
-                                                 {"tags", kTags, 0, &E::tags},
-                                                 {"further", kText, 20, &E::further},
-                                                 {"infinitive", kWord, 20, &E::infinitive},
-                                                 {"infinitive_key", kWord, 20, &E::infinitive_key},
-                                                 {"hidden", kFlag, 0, &E::hidden}}};
+                                     .columns = {{"form", kWord, &E::form},
+                                                 {"vowelled", kWord, &E::vowelled},
+                                                 {"pron", kPron, &E::pron, "vowelled"},
+                                                 {"tags", kTags, &E::tags},
+                                                 {"further", kText, &E::further},
+                                                 {"infinitive", kWord, &E::infinitive},
+                                                 {"infinitive_key", kWord, &E::infinitive_key},
+                                                 {"hidden", kFlag, &E::hidden}}};
   return layout;
 }
 
 const TableLayout<TVerbPairEntry>& VerbPairLayout() {
   using E = TVerbPairEntry;
-  static const TableLayout<E> layout{
-      .file = "Afal2.Dat",
-      .source = "verb_pairs.tsv",
-      .index = IndexKind::kWide,
-      .key_column = "nonverbal",
-      .columns = {{"nonverbal", kWord, 20, &E::nonverbal},
-                  {"pron", kPron, 20, &E::pron},
-                  {"light_infinitive", kWord, 20, &E::light_infinitive},
-                  {"light_key", kWord, 20, &E::light_key}}};
+  static const TableLayout<E> layout{.file = "Afal2.Dat",
+                                     .source = "verb_pairs.tsv",
+                                     .index = IndexKind::kWide,
+                                     .key_column = "nonverbal",
+                                     .columns = {{"nonverbal", kWord, &E::nonverbal},
+                                                 {"pron", kPron, &E::pron},
+                                                 {"light_infinitive", kWord, &E::light_infinitive},
+                                                 {"light_key", kWord, &E::light_key}}};
   return layout;
 }
 
@@ -100,22 +102,22 @@ const TableLayout<TWordTwoEntry>& WordTwoLayout() {
                                      .source = "word_two.tsv",
                                      .index = IndexKind::kWordTwo,
                                      .key_column = "second",
-                                     .columns = {{"first", kWord, 50, &E::first},
-                                                 {"second", kWord, 101, &E::second},
-                                                 {"pron", kPronWords, 100, &E::pron},
-                                                 {"tags", kTags, 0, &E::tags},
-                                                 {"match", kWord, 0, MatchLine{}}}};
+                                     .columns = {{"first", kWord, &E::first},
+                                                 {"second", kWord, &E::second},
+                                                 {"pron", kPronWords, &E::pron},
+                                                 {"tags", kTags, &E::tags},
+                                                 {"match", kWord, MatchLine{}}}};
   return layout;
 }
 
 const TableLayout<TAbbreviationEntry>& AbbreviationLayout() {
   using E = TAbbreviationEntry;
-  static const TableLayout<E> layout{.file = "Abberviation.Dat",
-                                     .source = "abbreviations.tsv",
-                                     .index = IndexKind::kWide,
-                                     .key_column = "abbreviation",
-                                     .columns = {{"abbreviation", kWord, 20, &E::abbreviation},
-                                                 {"expansion", kWord, 60, &E::expansion}}};
+  static const TableLayout<E> layout{
+      .file = "Abberviation.Dat",
+      .source = "abbreviations.tsv",
+      .index = IndexKind::kWide,
+      .key_column = "abbreviation",
+      .columns = {{"abbreviation", kWord, &E::abbreviation}, {"expansion", kWord, &E::expansion}}};
   return layout;
 }
 
@@ -126,7 +128,7 @@ const TableLayout<TPhraseEntry>& PhraseLayout() {
       .source = "phrases.tsv",
       .index = IndexKind::kWide,
       .key_column = "phrase",
-      .columns = {{"phrase", kWord, 60, &E::phrase}, {"token", kWord, 60, &E::token}}};
+      .columns = {{"phrase", kWord, &E::phrase}, {"token", kWord, &E::token}}};
   return layout;
 }
 
@@ -138,10 +140,10 @@ const TableLayout<TPhraseEntry>& PhraseEntryLayout() {
                                      .source = "phrases_all.tsv",
                                      .index = IndexKind::kWide,
                                      .key_column = "token",
-                                     .columns = {{"token", kWord, 60, &E::phrase},
-                                                 {"form", kWord, 60, &E::token},
-                                                 {"tags", kTags, 0, &E::tags},
-                                                 {"pron", kPronWords, 60, &E::pron}}};
+                                     .columns = {{"token", kWord, &E::phrase},
+                                                 {"form", kWord, &E::token},
+                                                 {"tags", kTags, &E::tags},
+                                                 {"pron", kPronWords, &E::pron}}};
   return layout;
 }
 
@@ -151,12 +153,12 @@ const TableLayout<TWordPairEntry>& WordPairLayout() {
                                      .source = "word_pairs.tsv",
                                      .index = IndexKind::kWide,
                                      .key_column = "first",
-                                     .columns = {{"first", kWord, 20, &E::first},
-                                                 {"second", kWord, 20, &E::second},
-                                                 {"pron1", kPron, 20, &E::pron1},
-                                                 {"pron2", kPron, 20, &E::pron2},
-                                                 {"tags1", kTags, 0, &E::tags1},
-                                                 {"tags2", kTags, 0, &E::tags2}}};
+                                     .columns = {{"first", kWord, &E::first},
+                                                 {"second", kWord, &E::second},
+                                                 {"pron1", kPron, &E::pron1},
+                                                 {"pron2", kPron, &E::pron2},
+                                                 {"tags1", kTags, &E::tags1},
+                                                 {"tags2", kTags, &E::tags2}}};
   return layout;
 }
 
@@ -167,7 +169,7 @@ const TableLayout<NoRecord>& FrequencyLayout() {
       .source = "frequency.tsv",
       .index = IndexKind::kWide,
       .key_column = "word",
-      .columns = {{"word", kWord, 0, IndexKey{}}, {"count", kCount, 0, Unstored{}}},
+      .columns = {{"word", kWord, IndexKey{}}, {"count", kCount, Unstored{}}},
       .source_optional = true};
   return layout;
 }
@@ -182,13 +184,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 const TableLayout<TWord2Entry>& HomographSourceLayout() {
   using E = TWord2Entry;
-  static const TableLayout<E> layout{.file = "Word2.Dat",
-                                     .source = "homographs.tsv",
-                                     .index = IndexKind::kWide,
-                                     .key_column = "head",
-                                     .columns = {{"head", kWord, 20, &E::head},
-                                                 {"reading", kPron, 20, &E::reading},
-                                                 {"context", kWordList, 41, Unstored{}}}};
+  static const TableLayout<E> layout{
+      .file = "Word2.Dat",
+      .source = "homographs.tsv",
+      .index = IndexKind::kWide,
+      .key_column = "head",
+      .columns = {{"head", kWord, &E::head},
+                  {"reading", kPron, &E::reading},
+                  {"context", kWordList, Unstored{}, {}, TextCapacity(&TWord2LinkEntry::context)}}};
   return layout;
 }
 
@@ -198,9 +201,9 @@ const TableLayout<TWord2Entry>& HomographRuleLayout() {
                                      .source = "",
                                      .index = IndexKind::kWide,
                                      .key_column = "head",
-                                     .columns = {{"rule", kCount, 0, &E::own_number},
-                                                 {"head", kWord, 20, &E::head},
-                                                 {"reading", kPron, 20, &E::reading}}};
+                                     .columns = {{"rule", kCount, &E::own_number},
+                                                 {"head", kWord, &E::head},
+                                                 {"reading", kPron, &E::reading}}};
   return layout;
 }
 
@@ -211,7 +214,7 @@ const TableLayout<TWord2LinkEntry>& HomographLinkLayout() {
       .source = "",
       .index = IndexKind::kWide,
       .key_column = "context",
-      .columns = {{"rule", kCount, 0, &E::rule_id}, {"context", kWord, 41, &E::context}}};
+      .columns = {{"rule", kCount, &E::rule_id}, {"context", kWord, &E::context}}};
   return layout;
 }
 

@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "lexicon/lex_table.h"
+#include "lexicon/record_layouts.h"
 #include "lexicon/records.h"
 #include "lexicon/source_cells.h"
 
@@ -43,11 +45,44 @@ template <class Record>
 struct Column {
   std::string_view name;
   CellKind kind;
-  std::size_t capacity;  // characters the record field holds; 0: no limit
   Target<Record> target;
   // A pron column whose empty cells take the phonemes of this vowelled column.
   std::string_view filled_from = {};
+  // The characters a cell stored outside the record may hold; 0: no limit.
+  std::size_t capacity = 0;
 };
+
+// The capacity of the short string `field`, as the record's payload layout
+// gives it.
+template <class Record>
+std::size_t TextCapacity(std::string Record::*field) {
+  struct Finder {
+    const std::string* field;
+    std::size_t capacity = 0;
+    void Int64(std::size_t, const std::int64_t&) {}
+    void Byte(std::size_t, const std::uint8_t&) {}
+    void Text(std::size_t, std::size_t text_capacity, const std::string& text) {
+      if (&text == field) capacity = text_capacity;
+    }
+    void Tags(std::size_t, const TagSet&) {}
+    void Features(std::size_t, const FeatureSet&) {}
+  };
+  const Record record{};
+  Finder finder{&(record.*field)};
+  Layout(finder, record);
+  return finder.capacity;
+}
+
+// The characters a cell may hold: those of the text field it goes into.
+template <class Record>
+std::size_t CellCapacity(const Column<Record>& column) {
+  if constexpr (!std::is_same_v<Record, NoRecord>) {
+    if (const auto* field = std::get_if<std::string Record::*>(&column.target)) {
+      return TextCapacity(*field);
+    }
+  }
+  return column.capacity;
+}
 
 template <class Record>
 struct TableLayout {

@@ -150,8 +150,9 @@ TEST(RelvoCommand, BuildsAndSearchesTheDictionaries) {
   EXPECT_EQ(missing.err, "relvo: not found\n");
   const Result no_data = Relvo(dir, {"--data", "nowhere", "lexicon", "find", "word", "x"});
   EXPECT_NE(no_data.err.find("Cannot open file \"nowhere/Heja.Dat\". "), std::string::npos);
-  EXPECT_NE(Relvo(dir, {"--data", "data", "lexicon", "find", "bogus", "x"}).err.find("unknown kind"),
-            std::string::npos);
+  EXPECT_NE(
+      Relvo(dir, {"--data", "data", "lexicon", "find", "bogus", "x"}).err.find("unknown kind"),
+      std::string::npos);
 }
 
 TEST(RelvoCommandIntegration, SayWritesASpokenWav) {

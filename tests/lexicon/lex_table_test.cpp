@@ -28,8 +28,8 @@ TEST(RecordLayout, PutsEachFieldAtItsOffset) {
   ASSERT_EQ(payload.size(), kWordEntrySize);
   EXPECT_EQ(payload.substr(0, 8), std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8));
   EXPECT_EQ(payload.substr(8, 5), "\x04" + Win1256("كتاب"));
-  EXPECT_EQ(payload[67], '\x01');           // N1 is bit 0 of byte 0
-  EXPECT_EQ(payload[67 + 7], '\x40');       // AB, ordinal 62, is bit 6 of byte 7
+  EXPECT_EQ(payload[67], '\x01');      // N1 is bit 0 of byte 0
+  EXPECT_EQ(payload[67 + 7], '\x40');  // AB, ordinal 62, is bit 6 of byte 7
   EXPECT_EQ(payload.substr(75, 6), "\x05ketAb");
   EXPECT_EQ(payload[98], '\x01');
   EXPECT_EQ(DecodeRecord<TWordEntry>(payload), e);
@@ -122,7 +122,12 @@ TEST_F(LexTableFile, SyllableTableReadsItsSoundArea) {
   TableImage image;
   const std::string recording = "RIFF....WAVE";
   image.sound_area = std::string(10, '\0') + ScrambleBlock(recording);
-  TSyllableEntry entry{"....ba_", "b,a", "1,2", "3,4", "5,6", 10,
+  TSyllableEntry entry{"....ba_",
+                       "b,a",
+                       "1,2",
+                       "3,4",
+                       "5,6",
+                       10,
                        static_cast<std::int64_t>(NarrowBlockSize(recording.size()))};
   image.keys = {"ba"};
   image.payloads = {EncodeRecord(entry)};

@@ -57,7 +57,7 @@ TEST_F(LexiconStoreTest, FindsWordsAndPrefersTheMarkedHomograph) {
   EXPECT_EQ(FoundWord("كتاب").pron, "ketAb");
   EXPECT_EQ(FoundWord("کتاب").pron, "ketAb");  // keheh is looked up as kaf
   EXPECT_EQ(FoundWord("مرد").pron, "mord");
-  EXPECT_EQ(FoundWord("گل").pron, "gel");  // preferred, and the last record of the file
+  EXPECT_EQ(FoundWord("گل").pron, "gel");            // preferred, and the last record of the file
   EXPECT_EQ(FoundWord("كتابدار").pron, "ketAbdAr");  // filled from the vowelled form
   TWordEntry untouched;
   untouched.pron = "kept";
@@ -95,7 +95,7 @@ TEST_F(LexiconStoreTest, UserEntriesComeFirstAndTheLatestLineWins) {
       "three;fields;only\n"
       "مرد;مرد;مَرد;N\n"
       "مرد;مرد;مَرد;F\n"  // the latest line for مرد is a verb entry
-      "نو;نو;نُو;S;\n");   // five fields: ignored
+      "نو;نو;نُو;S;\n");  // five fields: ignored
   Open();
   const TWordEntry user = FoundWord("كتاب");
   EXPECT_EQ(user.own_number, -1);
@@ -123,11 +123,10 @@ TEST_F(LexiconStoreTest, VerbLookupsSkipHiddenFormsAndCheckPrefixes) {
     const char* before;
     bool found;
   } kCases[] = {
-      {"رود", "", false},      // a bare present stem needs its prefix
-      {"رود", "مي", true},
-      {"رود", "نمي", true},
-      {"نرود", "", true},      // its pronunciation carries the prefix
-      {"زد", "مي", false},     // F10 forms never stand alone
+      {"رود", "", false},  // a bare present stem needs its prefix
+      {"رود", "مي", true}, {"رود", "نمي", true},
+      {"نرود", "", true},   // its pronunciation carries the prefix
+      {"زد", "مي", false},  // F10 forms never stand alone
       {"رفت", "", true},
   };
   for (const auto& c : kCases) {
@@ -190,8 +189,7 @@ TEST_F(LexiconStoreTest, HomographRulesAndTheirContextWords) {
     }
   }
   std::sort(contexts.begin(), contexts.end());
-  EXPECT_EQ(contexts, (std::vector<std::string>{"mard:" + Win1256("بزرگ"),
-                                                "mard:" + Win1256("زن"),
+  EXPECT_EQ(contexts, (std::vector<std::string>{"mard:" + Win1256("بزرگ"), "mard:" + Win1256("زن"),
                                                 "mord:" + Win1256("پير")}));
 }
 
@@ -200,8 +198,8 @@ TEST_F(LexiconStoreTest, SyllableUnits) {
   EXPECT_EQ(store_.GetSyllablePho("ba"), "b 85 75 82 \r\na 95 80 75 \r\n");
   EXPECT_EQ(store_.GetSyllableLabel("ba"), "ba+");
   EXPECT_EQ(store_.GetSyllableLabel("Ba"), "Ba+");  // found by its exact bytes
-  EXPECT_EQ(store_.GetSyllablePho("BA"), "");        // equal only without case
-  EXPECT_EQ(store_.GetSyllableSound("ba"), "");      // no recording
+  EXPECT_EQ(store_.GetSyllablePho("BA"), "");       // equal only without case
+  EXPECT_EQ(store_.GetSyllableSound("ba"), "");     // no recording
 }
 
 TEST_F(LexiconStoreTest, AbbreviationsAndPhrases) {

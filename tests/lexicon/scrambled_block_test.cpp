@@ -13,8 +13,8 @@ TEST(UnscrambleBlock, ReadsABlockLaidOutByHand) {
   std::string stored_payload;
   std::uint32_t sum = 0;
   for (std::size_t i = 0; i < plain.size(); ++i) {
-    const auto b = static_cast<unsigned char>(plain[i] ^ key ^
-                                              static_cast<unsigned char>(~key_run[1 - i]));
+    const auto b =
+        static_cast<unsigned char>(plain[i] ^ key ^ static_cast<unsigned char>(~key_run[1 - i]));
     stored_payload += static_cast<char>(b);
     sum += b;
   }
@@ -26,9 +26,8 @@ TEST(UnscrambleBlock, ReadsABlockLaidOutByHand) {
 }
 
 TEST(ScrambledBlock, RoundTripsAndHasTheStoredSize) {
-  for (const std::string& payload :
-       {std::string("x"), std::string(36, '\0'), std::string("\xFF\x00\x80 text", 8),
-        std::string(111, 'a')}) {
+  for (const std::string& payload : {std::string("x"), std::string(36, '\0'),
+                                     std::string("\xFF\x00\x80 text", 8), std::string(111, 'a')}) {
     SCOPED_TRACE(payload.size());
     const std::string narrow = ScrambleBlock(payload);
     const std::string wide = ScrambleWideBlock(payload);
@@ -57,7 +56,7 @@ TEST(ScrambledBlock, DamageReadsAsEmpty) {
   std::string bad_digit = good;
   bad_digit[4 + n] = 'g';
   EXPECT_EQ(UnscrambleBlock(bad_digit), "");
-  EXPECT_EQ(UnscrambleBlock(good.substr(1)), "");                 // odd length
+  EXPECT_EQ(UnscrambleBlock(good.substr(1)), "");                   // odd length
   EXPECT_EQ(UnscrambleBlock(good.substr(0, good.size() - 2)), "");  // shortened
   EXPECT_EQ(UnscrambleBlock(""), "");
   EXPECT_EQ(UnscrambleBlock("\x01\x02"), "");
