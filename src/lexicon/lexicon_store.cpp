@@ -158,36 +158,6 @@ bool LexiconStore::FindWord(std::string_view word_in, TWordEntry& entry) {
   return entry.word == word;
 }
 
-TArrInt LexiconStore::ListWordEntries(std::string_view word_in) {
-  const std::string word = UnifyLetters(word_in);
-  TArrInt numbers;
-  if (const auto at = user_.Find(word)) numbers.push_back(-(*at + 1));
-  const SearchResult hit = SearchWords(word);
-  if (!hit.found) return numbers;
-  for (int k = hit.position; k >= 0 && words_.Read<TWordEntry>(k)->word == word; --k) {
-    numbers.push_back(k);
-  }
-  for (int k = hit.position + 1; k < words_.count() && words_.Read<TWordEntry>(k)->word == word;
-       ++k) {
-    numbers.push_back(k);
-  }
-  return numbers;
-}
-
-bool LexiconStore::ReadWordEntry(int number, TWordEntry& entry) {
-  if (number < 0) {
-    const int line = -number - 1;
-    if (line >= user_.size()) return false;
-    const TUserEntry user = user_.Entry(line);
-    if (UserDictionary::IsVerb(user)) return false;
-    entry = UserDictionary::AsWordEntry(user);
-    return true;
-  }
-  const auto record = words_.Read<TWordEntry>(number);
-  if (record) entry = *record;
-  return record.has_value();
-}
-
 bool LexiconStore::FindVerbSteps(std::string_view form_in, TVerbEntry& entry, bool& from_user) {
   const std::string form = UnifyLetters(form_in);
   from_user = false;
@@ -231,34 +201,53 @@ bool LexiconStore::FindVerbWithPrefix(std::string_view form, std::string_view be
          (entry.tags != TagSet{TType::F2} || prefixed || after_mi);
 }
 
-TArrInt LexiconStore::ListVerbEntries(std::string_view form_in) {
-  const std::string form = UnifyLetters(form_in);
+// Entry numbers of `key`: its user line (as -(line+1)), then the records
+// around the index hit whose `field` equals it.
+template <class Entry>
+TArrInt LexiconStore::ListEntries(LexTable& table, std::string Entry::*field,
+                                  std::string_view key_in) {
+  const std::string key = UnifyLetters(key_in);
   TArrInt numbers;
-  if (const auto at = user_.Find(form)) numbers.push_back(-(*at + 1));
-  const SearchResult hit = SearchWideIndex(afal_.keys(), LexiconKey(form));
+  if (const auto at = user_.Find(key)) numbers.push_back(-(*at + 1));
+  const SearchResult hit = SearchWideIndex(table.keys(), LexiconKey(key));
   if (!hit.found) return numbers;
-  for (int k = hit.position; k >= 0 && afal_.Read<TVerbEntry>(k)->form == form; --k) {
-    numbers.push_back(k);
-  }
-  for (int k = hit.position + 1; k < afal_.count() && afal_.Read<TVerbEntry>(k)->form == form;
-       ++k) {
-    numbers.push_back(k);
-  }
+  auto equal = [&](int k) { return (*table.template Read<Entry>(k)).*field == key; };
+  for (int k = hit.position; k >= 0 && equal(k); --k) numbers.push_back(k);
+  for (int k = hit.position + 1; k < table.count() && equal(k); ++k) numbers.push_back(k);
   return numbers;
 }
 
-bool LexiconStore::ReadVerbEntry(int number, TVerbEntry& entry) {
+// A record by entry number; user lines give only entries of their own kind.
+template <class Entry>
+bool LexiconStore::ReadEntry(LexTable& table, int number, bool verb,
+                             Entry (*from_user)(const TUserEntry&), Entry& entry) {
   if (number < 0) {
     const int line = -number - 1;
     if (line >= user_.size()) return false;
     const TUserEntry user = user_.Entry(line);
-    if (!UserDictionary::IsVerb(user)) return false;
-    entry = UserDictionary::AsVerbEntry(user);
+    if (UserDictionary::IsVerb(user) != verb) return false;
+    entry = from_user(user);
     return true;
   }
-  const auto record = afal_.Read<TVerbEntry>(number);
+  const auto record = table.template Read<Entry>(number);
   if (record) entry = *record;
   return record.has_value();
+}
+
+TArrInt LexiconStore::ListWordEntries(std::string_view word) {
+  return ListEntries(words_, &TWordEntry::word, word);
+}
+
+bool LexiconStore::ReadWordEntry(int number, TWordEntry& entry) {
+  return ReadEntry(words_, number, false, &UserDictionary::AsWordEntry, entry);
+}
+
+TArrInt LexiconStore::ListVerbEntries(std::string_view form) {
+  return ListEntries(afal_, &TVerbEntry::form, form);
+}
+
+bool LexiconStore::ReadVerbEntry(int number, TVerbEntry& entry) {
+  return ReadEntry(afal_, number, true, &UserDictionary::AsVerbEntry, entry);
 }
 
 }  // namespace relvo::lexicon

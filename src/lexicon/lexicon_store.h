@@ -98,6 +98,11 @@ class LexiconStore {
   bool FindPaired(LexTable& table, std::string_view key, std::string_view other, Field field,
                   Entry& entry);
   bool FindVerbSteps(std::string_view form, TVerbEntry& entry, bool& from_user);
+  template <class Entry>
+  TArrInt ListEntries(LexTable& table, std::string Entry::*field, std::string_view key);
+  template <class Entry>
+  bool ReadEntry(LexTable& table, int number, bool verb, Entry (*from_user)(const TUserEntry&),
+                 Entry& entry);
   int SyllablePosition(std::string_view key);
 
   LexiconSwitches switches_;
