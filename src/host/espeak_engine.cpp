@@ -58,4 +58,17 @@ void EspeakEngine::Synthesize(std::string_view phonemes, const SampleCallback& o
   espeak_ng_Synchronize();
 }
 
+std::string EspeakEngine::TextToPhonemes(std::string_view utf8_text) {
+  const std::string text(utf8_text);
+  const void* position = text.c_str();
+  std::string phonemes;
+  while (position != nullptr) {
+    const char* clause = espeak_TextToPhonemes(&position, espeakCHARS_UTF8, 0);
+    if (clause == nullptr) break;
+    if (!phonemes.empty()) phonemes += ' ';
+    phonemes += clause;
+  }
+  return phonemes;
+}
+
 }  // namespace relvo::host

@@ -3,6 +3,8 @@
 // it, and calls must come from one thread.
 #pragma once
 
+#include <string>
+
 #include "host/phoneme_engine.h"
 
 namespace relvo::host {
@@ -14,6 +16,11 @@ class EspeakEngine : public PhonemeEngine {
 
   int sample_rate_hz() const override { return sample_rate_hz_; }
   void Synthesize(std::string_view phonemes, const SampleCallback& on_samples) override;
+
+  // espeak-ng's own reading of a UTF-8 text as its phoneme mnemonics, clause
+  // by clause (what its Persian front-end makes of the text; used to compare
+  // front-ends, not to speak).
+  std::string TextToPhonemes(std::string_view utf8_text);
 
  private:
   int sample_rate_hz_ = 0;

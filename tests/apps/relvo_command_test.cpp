@@ -172,5 +172,32 @@ TEST(RelvoCommandIntegration, SayWritesASpokenWav) {
   EXPECT_GT(info.frames, 22050 / 2);  // two words take well over half a second
 }
 
+TEST(RelvoCommand, SegmentsWordsAndAffixChains) {
+  TempDir dir;
+  ASSERT_EQ(Relvo(dir, {"lexicon", "build", RELVO_LEXICON_FIXTURE, "data"}).status, 0);
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } kCases[] = {
+      {{"segment", "--type", "0", "كتابهاي"}, "كتاب ها ي\n"},
+      {{"segment", "--type", "1", "كتابكتاب"}, "كتاب كتاب\n"},
+      {{"segment", "--type", "2", "كتاب"}, ""},
+      {{"affixes", "--suffix", "هاي"}, "ها ي\n"},
+      {{"affixes", "--prefix", "بي"}, "بي\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args.back());
+    std::vector<std::string> args = {"--data", "data"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = Relvo(dir, args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  for (const char* command : {"segment", "affixes"}) {
+    EXPECT_NE(Relvo(dir, {command, "--help"}).out.find("Prints"), std::string::npos) << command;
+  }
+  EXPECT_NE(Relvo(dir, {"--data", "data", "affixes", "هاي"}).status, 0);
+}
+
 }  // namespace
 }  // namespace relvo::app
