@@ -15,5 +15,7 @@ void AddLexiconCommands(CLI::App& app, const CommonOptions& common);
 void AddSubstituteCommand(CLI::App& app, const CommonOptions& common);
 void AddLexiconBuildCommands(CLI::App& lexicon, const CommonOptions& common);
 void AddLexiconFindCommand(CLI::App& lexicon, const CommonOptions& common);
+void AddPreparationCommands(CLI::App& app, const CommonOptions& common);
+void AddSegmentCommands(CLI::App& app, const CommonOptions& common);
 
 }  // namespace relvo::app

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   relvo::app::AddSayCommand(app, common);
   relvo::app::AddLexiconCommands(app, common);
   relvo::app::AddSubstituteCommand(app, common);
+  relvo::app::AddPreparationCommands(app, common);
+  relvo::app::AddSegmentCommands(app, common);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -1,0 +1,22 @@
+// The bytes that text preparation writes into a text to pass what it learnt
+// to the later stages: which entries the ECI voice reads, where segments end
+// and which characters the HTS voice names as symbols. Text is Windows-1256.
+#pragma once
+
+namespace relvo::speech {
+
+// First character of a sentence or segment that the ECI voice reads.
+inline constexpr char kLatinMarker = '\x01';
+// Between the segments of one sentence.
+inline constexpr char kSegmentSeparator = '\x03';
+
+// An HTS symbol code is ZWNJ followed by one of these bytes: the first for the
+// voice's first symbol character, the next for its second, and so on.
+inline constexpr char kFirstHtsSymbolByte = '\x15';
+inline constexpr char kLastHtsSymbolByte = '\x1E';
+
+constexpr bool IsHtsSymbolByte(char c) {
+  return c >= kFirstHtsSymbolByte && c <= kLastHtsSymbolByte;
+}
+
+}  // namespace relvo::speech

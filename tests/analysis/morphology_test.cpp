@@ -1,0 +1,94 @@
+#include "analysis/morphology.h"
+
+#include <gtest/gtest.h>
+
+#include "lexicon/lexicon_compiler.h"
+#include "support/temp_dir.h"
+#include "support/win1256.h"
+
+namespace relvo::analysis {
+namespace {
+
+using lexicon::TagSet;
+using lexicon::TType;
+using relvo::testing::TempDir;
+using relvo::testing::Win1256;
+
+class MorphologyTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = new TempDir;
+    ASSERT_TRUE(lexicon::CompileLexicon(RELVO_LEXICON_FIXTURE, data_->path()).empty());
+  }
+  static void TearDownTestSuite() { delete data_; }
+
+  MorphologyTest() { store_.OpenLexicon(data_->path()); }
+
+  TWordInfo Analyse(const char* word) {
+    MorphologicalAnalysis analysis(store_, "\xF6");
+    return analysis.AnalyseUnlisted(Win1256(word), 3);
+  }
+
+  static TempDir* data_;
+  lexicon::LexiconStore store_;
+};
+
+TempDir* MorphologyTest::data_ = nullptr;
+
+TEST_F(MorphologyTest, ReadsStemsWithTheirAffixes) {
+  const struct {
+    const char* word;
+    const char* pron;
+    TagSet tags;
+  } kCases[] = {
+      {"كتابها", "ketAbhA", {TType::N2}},   // plural written without a space
+      {"كتابست", "ketAbast", {TType::N1}},  // "ast" after a consonant
+      {"خانهست", "xAnest", {TType::N1}},    // "st" after a vowel
+      {"ماهيان", "mAhiyAn", {TType::N2}},   // "yAn" after "i"
+      {"بيكتاب", "biketAb", {TType::S1}},   // a prefix before the stem
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    const TWordInfo record = Analyse(c.word);
+    EXPECT_EQ(record.Word, Win1256(c.word));
+    EXPECT_EQ(record.Pron, c.pron);
+    EXPECT_EQ(record.Tags, c.tags);
+    ASSERT_FALSE(record.Entries.empty());
+    EXPECT_EQ(record.Entries.front().lex.identifier, "0000003");
+  }
+}
+
+TEST_F(MorphologyTest, TwoWordsOfAKnownExpressionTakeItsReading) {
+  const TWordInfo record = Analyse("آبانبار");
+  EXPECT_EQ(record.Word, Win1256("آبانبار"));
+  EXPECT_EQ(record.Pron, "wAbanbAr");
+  EXPECT_EQ(record.Tags, TagSet{TType::N1});
+  EXPECT_EQ(record.Entries.size(), 2u);
+}
+
+TEST_F(MorphologyTest, TwoPlainWordsAreReadOneAfterTheOther) {
+  const TWordInfo record = Analyse("كتابمرد");
+  EXPECT_EQ(record.Pron, "ketAbmord");
+  EXPECT_TRUE(record.Tags.empty());
+}
+
+TEST_F(MorphologyTest, AWordNothingFitsIsReadByItsLetters) {
+  const TWordInfo record = Analyse("زززز");
+  EXPECT_EQ(record.Pron, "zezzz");
+  EXPECT_TRUE(record.Tags.empty());
+  EXPECT_EQ(record.Entries.size(), 1u);
+}
+
+TEST_F(MorphologyTest, TypedSignsChooseTheStemsReading) {
+  MorphologicalAnalysis analysis(store_, "\xF6");
+  const TWordInfo record =
+      analysis.AnalyseTyped(Win1256("مَردها"), Win1256("مردها"), 0);
+  EXPECT_EQ(record.Word, Win1256("مردها"));
+  EXPECT_TRUE(record.Form.empty());
+  EXPECT_EQ(record.Pron, "mardhA");
+  const TWordInfo none = analysis.AnalyseTyped(Win1256("زِز"), Win1256("زز"), 0);
+  EXPECT_TRUE(none.Word.empty());
+}
+
+}  // namespace
+}  // namespace relvo::analysis
