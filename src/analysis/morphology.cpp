@@ -131,16 +131,17 @@ TWordInfo MorphologicalAnalysis::AnalyseCompound(std::string_view word, int numb
   }
   if (const int best = FewestSegmentsLast(segmentations, two_word_expression); best >= 0) {
     const TWordTwoEntry& e = *expression[best];
-    return Record(Headwords(segmentations[best]), e.tags, e.pron, "",
-                  std::move(segmentations[best]));
+    const std::string name = Headwords(segmentations[best]);
+    return Record(name, e.tags, e.pron, "", std::move(segmentations[best]));
   }
   lexicon::T2ArrWordREC found;
   if (store_.SearchWordTwo(word, found)) return ExpressionInside(word, found, segmentations);
   if (!considered) return ClearedWordInfo();
   const int best = FewestSegmentsLast(segmentations, std::vector<bool>(segmentations.size(), true));
   if (best < 0) return ClearedWordInfo();
-  return Record(Headwords(segmentations[best]), {}, Prons(segmentations[best]), "",
-                std::move(segmentations[best]));
+  const std::string name = Headwords(segmentations[best]);
+  const std::string pron = Prons(segmentations[best]);
+  return Record(name, {}, pron, "", std::move(segmentations[best]));
 }
 
 // A known two-word expression inside the word: the whole word, or the

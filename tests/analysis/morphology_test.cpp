@@ -81,13 +81,14 @@ TEST_F(MorphologyTest, AWordNothingFitsIsReadByItsLetters) {
 
 TEST_F(MorphologyTest, TypedSignsChooseTheStemsReading) {
   MorphologicalAnalysis analysis(store_, "\xF6");
-  const TWordInfo record =
-      analysis.AnalyseTyped(Win1256("مَردها"), Win1256("مردها"), 0);
-  EXPECT_EQ(record.Word, Win1256("مردها"));
+  // The preferred reading of گل is gel; the typed damma asks for gol.
+  const TWordInfo record = analysis.AnalyseTyped(Win1256("گُلها"), Win1256("گلها"), 0);
+  EXPECT_EQ(record.Word, Win1256("گلها"));
   EXPECT_TRUE(record.Form.empty());
-  EXPECT_EQ(record.Pron, "mardhA");
-  const TWordInfo none = analysis.AnalyseTyped(Win1256("زِز"), Win1256("زز"), 0);
-  EXPECT_TRUE(none.Word.empty());
+  EXPECT_EQ(record.Pron, "golhA");
+  EXPECT_EQ(analysis.AnalyseTyped(Win1256("گِلها"), Win1256("گلها"), 0).Pron, "gelhA");
+  // The preferred reading of مرد is a verb, which takes no plural.
+  EXPECT_TRUE(analysis.AnalyseTyped(Win1256("مَردها"), Win1256("مردها"), 0).Word.empty());
 }
 
 }  // namespace
