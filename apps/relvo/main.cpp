@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   relvo::app::AddSayCommand(app, common);
   relvo::app::AddLexiconCommands(app, common);
   relvo::app::AddSubstituteCommand(app, common);
+  relvo::app::AddAnalyseCommand(app, common);
   relvo::app::AddPreparationCommands(app, common);
   relvo::app::AddSegmentCommands(app, common);
   try {

@@ -108,15 +108,6 @@ const std::map<std::string, SuffixRule>& SuffixRules() {
 
 }  // namespace
 
-std::vector<TAffixEntry> AffixReadings(const lexicon::TAffixSlots& slots) {
-  std::vector<TAffixEntry> readings;
-  for (const TAffixEntry& slot : slots) {
-    if (slot.affix.empty()) break;
-    readings.push_back(slot);
-  }
-  return readings;
-}
-
 bool IsVowelPhoneme(char phoneme) {
   return phoneme != '\0' && std::strchr("AEaeiou", phoneme) != nullptr;
 }

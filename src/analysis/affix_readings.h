@@ -12,9 +12,6 @@
 
 namespace relvo::analysis {
 
-// The readings of one affix segment, in order, up to the first empty one.
-std::vector<lexicon::TAffixEntry> AffixReadings(const lexicon::TAffixSlots& slots);
-
 bool IsVowelPhoneme(char phoneme);
 
 // False when a prefix ending in a vowel would go before `placed` beginning

@@ -94,18 +94,21 @@ TWordInfo MorphologicalAnalysis::AnalyseUnlisted(std::string_view word, int numb
   return record;
 }
 
+// The steps below report failure by a record without a Word; it carries no
+// entries, as building the cleared entry only to drop it costs more than the
+// step itself.
 TWordInfo MorphologicalAnalysis::AnalyseSegmentations(std::string_view word, int number, int type,
                                                       StemKind kind) {
-  if (Unanalysable(word)) return ClearedWordInfo();
+  if (Unanalysable(word)) return {};
   TArrArrInfo segmentations = segmenter_.SplitCompound(number, word, type);
   const Winner winner = BestSegmentation(store_, segmentations, kind);
-  if (winner.index < 0) return ClearedWordInfo();
+  if (winner.index < 0) return {};
   const Evaluation& e = winner.evaluation;
   return Record(word, e.tags, e.pron, e.form, std::move(segmentations[winner.index]));
 }
 
 TWordInfo MorphologicalAnalysis::AnalyseCompound(std::string_view word, int number) {
-  if (Unanalysable(word)) return ClearedWordInfo();
+  if (Unanalysable(word)) return {};
   TArrArrInfo segmentations = segmenter_.SplitCompound(number, word, 1);
   const bool considered = segmentations.size() <= kMaxCompoundSegmentations;
   std::vector<std::optional<TWordTwoEntry>> expression(segmentations.size());
@@ -136,9 +139,9 @@ TWordInfo MorphologicalAnalysis::AnalyseCompound(std::string_view word, int numb
   }
   lexicon::T2ArrWordREC found;
   if (store_.SearchWordTwo(word, found)) return ExpressionInside(word, found, segmentations);
-  if (!considered) return ClearedWordInfo();
+  if (!considered) return {};
   const int best = FewestSegmentsLast(segmentations, std::vector<bool>(segmentations.size(), true));
-  if (best < 0) return ClearedWordInfo();
+  if (best < 0) return {};
   const std::string name = Headwords(segmentations[best]);
   const std::string pron = Prons(segmentations[best]);
   return Record(name, {}, pron, "", std::move(segmentations[best]));

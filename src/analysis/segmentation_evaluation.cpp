@@ -104,7 +104,7 @@ class Walk {
   }
 
   void TakeAffix(const TInfo& segment, bool prefix) {
-    const std::vector<TAffixEntry> readings = AffixReadings(segment.lex.affixes);
+    const std::vector<TAffixEntry>& readings = segment.lex.affixes;
     const bool several = readings.size() >= 2;
     std::optional<TAffixEntry> chosen;
     std::optional<TType> matched;

@@ -1,6 +1,8 @@
 // Opening the store, and the word and verb lookups.
 #include "lexicon/lexicon_store.h"
 
+#include <algorithm>
+
 #include "host/ini_file.h"
 #include "lexicon/lexicon_key.h"
 
@@ -103,6 +105,26 @@ void LexiconStore::CloseLexicon() {
 
 SearchResult LexiconStore::SearchWords(std::string_view word) {
   return SearchWideIndex(words_.keys(), LexiconKey(word));
+}
+
+bool LexiconStore::MayFindWord(std::string_view word_in) const {
+  const std::string word = UnifyLetters(word_in);
+  auto in_index = [&](const std::string& w) {
+    return SearchWideIndex(words_.keys(), LexiconKey(w)).found;
+  };
+  if (user_.Find(word) || in_index(word)) return true;
+  if (!switches_.tabdil_hamze) return false;
+  const auto variants = HamzaVariants(word);
+  return std::any_of(variants.begin(), variants.end(), in_index);
+}
+
+bool LexiconStore::MayFindVerb(std::string_view form_in) const {
+  const std::string form = UnifyLetters(form_in);
+  return user_.Find(form) || SearchWideIndex(afal_.keys(), LexiconKey(form)).found;
+}
+
+bool LexiconStore::MayFindAffix(bool suffix, std::string_view affix) const {
+  return SearchWideIndex((suffix ? pas_ : pish_).keys(), LexiconKey(affix)).found;
 }
 
 bool LexiconStore::FindWord(std::string_view word_in, TWordEntry& entry) {

@@ -50,6 +50,12 @@ class LexiconStore {
   TArrInt ListVerbEntries(std::string_view form);
   bool ReadVerbEntry(int number, TVerbEntry& entry);
 
+  // Cheap tests that tell, from the indexes alone, when a Find... lookup
+  // cannot succeed (true does not promise that it will).
+  bool MayFindWord(std::string_view word) const;
+  bool MayFindVerb(std::string_view form) const;
+  bool MayFindAffix(bool suffix, std::string_view affix) const;
+
   // Affixes: every reading (at most 15), or the reading the index names.
   bool FindSuffixes(std::string_view affix, TAffixSlots& slots);
   bool FindPrefixes(std::string_view affix, TAffixSlots& slots);

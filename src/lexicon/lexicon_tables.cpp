@@ -8,8 +8,25 @@
 
 namespace relvo::lexicon {
 
+namespace {
+
+// In place: clearing by assignment would build fifteen records of strings.
+void Clear(TAffixEntry& e) {
+  e.own_number = 0;
+  e.affix.clear();
+  e.pron.clear();
+  e.list_marker = 0;
+  e.vowelled.clear();
+  e.features = {};
+  e.further.clear();
+  e.attach_tags = {};
+  e.result_tags = {};
+}
+
+}  // namespace
+
 bool LexiconStore::FindAffixes(LexTable& table, std::string_view affix_in, TAffixSlots& slots) {
-  slots.fill(TAffixEntry{});
+  for (TAffixEntry& slot : slots) Clear(slot);
   const std::string affix = UnifyLetters(affix_in);
   const SearchResult hit = SearchWideIndex(table.keys(), LexiconKey(affix));
   if (!hit.found) return false;

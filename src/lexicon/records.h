@@ -144,13 +144,26 @@ struct TUserEntry {
 inline constexpr std::size_t kAffixSlots = 15;
 using TAffixSlots = std::array<TAffixEntry, kAffixSlots>;
 
+// The readings of one affix as the slots hold them: up to the first empty
+// slot.
+inline std::vector<TAffixEntry> AffixList(const TAffixSlots& slots) {
+  std::vector<TAffixEntry> readings;
+  for (const TAffixEntry& slot : slots) {
+    if (slot.affix.empty()) break;
+    readings.push_back(slot);
+  }
+  return readings;
+}
+
 // What an analysed part carries from the lexicon; only the member of `kind`
 // is filled.
 struct TLexData {
   enum Kind : std::uint8_t { kAffixes = 0, kWord = 1, kVerb = 2, kWordTwo = 3 };
   std::string identifier;  // the caller's number, zero-padded to 7 digits
   std::uint8_t kind = kAffixes;
-  TAffixSlots affixes{};
+  // The readings of the affix (at most kAffixSlots): only the filled slots
+  // are kept, as every word record carries a lexical block.
+  std::vector<TAffixEntry> affixes;
   TWordEntry word;
   TVerbEntry verb;
   TWordTwoEntry word_two;

@@ -160,10 +160,29 @@ class PieceLookups {
   }
 
  private:
+  // From the indexes alone: most pieces tried are no dictionary entry.
+  bool MayFind(PieceKind kind, std::string_view text) const {
+    switch (kind) {
+      case kWordPiece:
+        return store_.MayFindWord(text);
+      case kVerbPiece:
+        return store_.MayFindVerb(text);
+      case kSuffixPiece:
+        return store_.MayFindAffix(true, text);
+      case kPrefixPiece:
+        return store_.MayFindAffix(false, text);
+      case kPieceKinds:
+        break;
+    }
+    return false;
+  }
+
   std::optional<TInfo> LookUp(PieceKind kind, std::string_view text) {
+    if (!MayFind(kind, text)) return std::nullopt;
     TInfo piece;
     piece.text = std::string(text);
     TLexData& lex = piece.lex;
+    TAffixSlots slots;
     bool found = false;
     switch (kind) {
       case kWordPiece:
@@ -175,11 +194,13 @@ class PieceLookups {
         lex.kind = TLexData::kVerb;
         break;
       case kSuffixPiece:
-        found = store_.FindSuffixes(text, lex.affixes);
+        found = store_.FindSuffixes(text, slots);
+        lex.affixes = AffixList(slots);
         lex.kind = TLexData::kAffixes;
         break;
       case kPrefixPiece:
-        found = store_.FindPrefixes(text, lex.affixes);
+        found = store_.FindPrefixes(text, slots);
+        lex.affixes = AffixList(slots);
         lex.kind = TLexData::kAffixes;
         break;
       case kPieceKinds:

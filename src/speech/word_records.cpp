@@ -45,9 +45,9 @@ bool StartsLikeAWord(unsigned char c) {
   static constexpr std::string_view kAscii = "!\"#$%&()*+-./0123456789:<=>@[]^_|~";
   if (c < 0x20) return false;
   if (c < 0x80) return kAscii.find(static_cast<char>(c)) != std::string_view::npos;
-  static constexpr unsigned char kUpper[] = {0x81, 0x8B, 0x8D, 0x8E, 0x90, 0x9B, 0xA1, 0xAB, 0xBA,
-                                             0xBB, 0xBF, 0xE1, 0xED, 0xF0, 0xF1, 0xF2, 0xF3, 0xF5,
-                                             0xF6, 0xF8, 0xFA, 0xFF};
+  static constexpr unsigned char kUpper[] = {0x81, 0x8B, 0x8D, 0x8E, 0x90, 0x9B, 0xA1, 0xAB,
+                                             0xBA, 0xBB, 0xBF, 0xE1, 0xED, 0xF0, 0xF1, 0xF2,
+                                             0xF3, 0xF5, 0xF6, 0xF8, 0xFA, 0xFF};
   if ((c >= 0xC1 && c <= 0xD6) || (c >= 0xD8 && c <= 0xDF) || (c >= 0xE3 && c <= 0xE6)) return true;
   return std::find(std::begin(kUpper), std::end(kUpper), c) != std::end(kUpper);
 }
@@ -79,9 +79,7 @@ void FillStemAndInfinitive(TWordInfo& record) {
 }  // namespace
 
 WordRecordBuilder::WordRecordBuilder(lexicon::LexiconStore& store, WordRecordSettings settings)
-    : store_(store),
-      settings_(std::move(settings)),
-      morphology_(store, settings_.cluster_vowel) {}
+    : store_(store), settings_(std::move(settings)), morphology_(store, settings_.cluster_vowel) {}
 
 analysis::Sentence WordRecordBuilder::AnalyseWords(std::vector<std::string>& tokens,
                                                    const std::function<bool()>& stop_requested) {
@@ -114,8 +112,7 @@ TWordInfo WordRecordBuilder::BuildRecord(std::string& token, int position,
     return NumberRecord(token, position, before);
   }
   const std::string without_kasra = token.size() > 1 ? token.substr(0, token.size() - 1) : "";
-  if (token.size() > 1 && token.back() == kKasra &&
-      !pronunciation::HasVowelSigns(without_kasra)) {
+  if (token.size() > 1 && token.back() == kKasra && !pronunciation::HasVowelSigns(without_kasra)) {
     // A kasra typed at the end is the Ezafe.
     TWordInfo record = AnalyseWord(without_kasra, position, before);
     if (!EndsWith(record.Pron, "e")) record.Pron += 'e';
@@ -231,12 +228,12 @@ TWordInfo WordRecordBuilder::AnalyseWord(std::string_view token_in, int position
   TWordInfo record = ClearedWordInfo();
   record.Entries.front().lex.identifier = Identifier(position);
   if (LookUp(token, before, record)) return record;
-  return morphology_.AnalyseUnlisted(token, position);
+  record = morphology_.AnalyseUnlisted(token, position);
+  return record;
 }
 
 // The dictionaries in their order; true when one of them knew the token.
-bool WordRecordBuilder::LookUp(std::string_view token, std::string_view before,
-                               TWordInfo& record) {
+bool WordRecordBuilder::LookUp(std::string_view token, std::string_view before, TWordInfo& record) {
   TLexData& lex = record.Entries.front().lex;
   if (settings_.tabdil_ebarat && token.size() >= 2 && token.front() == kPhraseMark &&
       token.back() == kPhraseMark) {
@@ -280,6 +277,7 @@ bool WordRecordBuilder::LookUp(std::string_view token, std::string_view before,
 
 // The token is an affix written alone.
 bool WordRecordBuilder::LookUpAffix(std::string_view token, TWordInfo& record) {
+  if (!store_.MayFindAffix(true, token) && !store_.MayFindAffix(false, token)) return false;
   lexicon::TAffixSlots suffixes, prefixes;
   const bool suffix = store_.FindSuffixes(token, suffixes);
   const bool prefix = store_.FindPrefixes(token, prefixes);
@@ -291,7 +289,7 @@ bool WordRecordBuilder::LookUpAffix(std::string_view token, TWordInfo& record) {
   const bool one_reading = !(suffix && prefix) && list[1].affix.empty();
   Fill(record, token, first.affix, first.vowelled, {}, one_reading ? first.pron : "");
   record.Entries.front().lex.kind = TLexData::kAffixes;
-  record.Entries.front().lex.affixes = list;
+  record.Entries.front().lex.affixes = lexicon::AffixList(list);
   return true;
 }
 

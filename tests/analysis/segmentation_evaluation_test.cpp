@@ -45,7 +45,7 @@ TInfo Affix(const char* affix, std::vector<TAffixEntry> readings) {
   for (std::size_t i = 0; i < readings.size(); ++i) {
     readings[i].affix = info.text;
     readings[i].vowelled = info.text;
-    info.lex.affixes[i] = readings[i];
+    info.lex.affixes.push_back(readings[i]);
   }
   return info;
 }

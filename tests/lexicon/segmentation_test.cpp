@@ -172,7 +172,7 @@ TEST_F(SegmenterTest, PiecesCarryTheirEntryAndTheNumberAsIdentifier) {
   EXPECT_EQ(pieces[1].lex.verb.pron, "xord");
   EXPECT_EQ(pieces[1].lex.word, TWordEntry{});
   EXPECT_EQ(pieces[2].lex.affixes[0].pron, "am");
-  EXPECT_EQ(pieces[2].lex.affixes[1], TAffixEntry{});
+  EXPECT_EQ(pieces[2].lex.affixes.size(), 1u);
 
   const TArrArrInfo words = Split("همتر", 0, 1234567);
   ASSERT_EQ(words.size(), 1u);

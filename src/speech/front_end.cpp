@@ -1,0 +1,41 @@
+#include "speech/front_end.h"
+
+#include <algorithm>
+
+#include "speech/special_characters.h"
+#include "speech/text_preparation.h"
+#include "speech/tokens.h"
+
+namespace relvo::speech {
+
+FrontEndSettings ReadFrontEndSettings(const host::IniFile& settings) {
+  FrontEndSettings front_end;
+  front_end.words.cluster_vowel = settings.ReadText("Setting", "Erab_NotFound", "");
+  front_end.words.tabdil_ebarat = settings.ReadInteger("Setting", "Tabdil_Ebarat", 0) != 0;
+  return front_end;
+}
+
+FrontEnd::FrontEnd(lexicon::LexiconStore& store, FrontEndSettings settings)
+    : store_(store), settings_(std::move(settings)), builder_(store, settings_.words) {}
+
+std::vector<AnalysedSentence> FrontEnd::Analyse(std::string_view text) {
+  std::string prepared = NormalizeText(text);
+  store_.ApplyLexiconSubstitutions(prepared);
+  std::vector<AnalysedSentence> sentences;
+  for (const std::string& sentence :
+       CutSentences(prepared, settings_.cutting, LexiconKnowsWord(store_), [] { return false; })) {
+    AnalysedSentence analysed;
+    if (sentence.find(kLatinMarker) != std::string::npos) {
+      analysed.latin = true;
+      std::remove_copy(sentence.begin(), sentence.end(), std::back_inserter(analysed.latin_text),
+                       kLatinMarker);
+    } else {
+      std::vector<std::string> tokens = SplitTokens(sentence);
+      analysed.words = builder_.AnalyseWords(tokens);
+    }
+    sentences.push_back(std::move(analysed));
+  }
+  return sentences;
+}
+
+}  // namespace relvo::speech

@@ -1,0 +1,47 @@
+// The Persian front-end from a text to the word records of its sentences:
+// the order of the stages lives here, in one place.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/word_info.h"
+#include "host/ini_file.h"
+#include "lexicon/lexicon_store.h"
+#include "speech/sentence_cutting.h"
+#include "speech/word_records.h"
+
+namespace relvo::speech {
+
+struct FrontEndSettings {
+  WordRecordSettings words;
+  CuttingOptions cutting;
+};
+
+// The settings of section "Setting" the front-end reads.
+FrontEndSettings ReadFrontEndSettings(const host::IniFile& settings);
+
+// One sentence: the records of a Persian sentence, or the text of a Latin one
+// (which the Latin voice reads whole).
+struct AnalysedSentence {
+  bool latin = false;
+  std::string latin_text;
+  analysis::Sentence words;
+};
+
+class FrontEnd {
+ public:
+  // `store` is open and outlives the front-end.
+  FrontEnd(lexicon::LexiconStore& store, FrontEndSettings settings);
+
+  // Windows-1256 text in; its sentences, in order.
+  std::vector<AnalysedSentence> Analyse(std::string_view text);
+
+ private:
+  lexicon::LexiconStore& store_;
+  FrontEndSettings settings_;
+  WordRecordBuilder builder_;
+};
+
+}  // namespace relvo::speech
