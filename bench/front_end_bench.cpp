@@ -94,6 +94,22 @@ void BM_FrontEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_FrontEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The slowest kind of word: a 60-letter run of pieces the lexicon knows,
+// analysed alone (every cut of every compound search is tried).
+void BM_LongWord(benchmark::State& state) {
+  lexicon::LexiconStore store;
+  store.OpenLexicon(DataFolder());
+  std::mt19937 random(kLexiconWords);
+  std::string piece;
+  while (piece.size() != 6) piece = GeneratedWord(random);  // three letters, in UTF-8
+  std::string word;
+  for (int i = 0; i < 20; ++i) word += piece;
+  WordRecordBuilder builder(store, {"\xF6", false});
+  const std::string text = host::Utf8OrWindows1256(word);
+  for (auto _ : state) benchmark::DoNotOptimize(builder.AnalyseWord(text, 0, ""));
+}
+BENCHMARK(BM_LongWord)->Unit(benchmark::kMillisecond);
+
 void BM_EspeakPhonemizer(benchmark::State& state) {
   host::EspeakEngine engine;
   for (auto _ : state) benchmark::DoNotOptimize(engine.TextToPhonemes(Utf8Text()));

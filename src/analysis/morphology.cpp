@@ -109,7 +109,9 @@ TWordInfo MorphologicalAnalysis::AnalyseSegmentations(std::string_view word, int
 
 TWordInfo MorphologicalAnalysis::AnalyseCompound(std::string_view word, int number) {
   if (Unanalysable(word)) return {};
-  TArrArrInfo segmentations = segmenter_.SplitCompound(number, word, 1);
+  // Past the limit only the count matters, so the search may stop there.
+  TArrArrInfo segmentations =
+      segmenter_.SplitCompound(number, word, 1, kMaxCompoundSegmentations + 1);
   const bool considered = segmentations.size() <= kMaxCompoundSegmentations;
   std::vector<std::optional<TWordTwoEntry>> expression(segmentations.size());
   for (std::size_t s = 0; considered && s < segmentations.size(); ++s) {

@@ -239,8 +239,8 @@ constexpr Scheme kSchemes[] = {
 // off the start until the rest is a stem.
 class CompoundSearch {
  public:
-  CompoundSearch(LexiconStore& store, int number, const Scheme& scheme)
-      : lookups_(store, number), scheme_(scheme) {}
+  CompoundSearch(LexiconStore& store, int number, const Scheme& scheme, std::size_t max_candidates)
+      : lookups_(store, number), scheme_(scheme), max_candidates_(max_candidates) {}
 
   TArrArrInfo Run(std::string_view word) {
     SearchRight(word, {});
@@ -315,8 +315,11 @@ class CompoundSearch {
     return right_cuts_.emplace(std::string(text), std::move(cuts)).first->second;
   }
 
+  bool Full() const { return candidates_.size() >= max_candidates_; }
+
   void SearchLeft(const Pieces& before, std::string_view text, const Pieces& after) {
     for (const Cut& cut : LeftCuts(text)) {
+      if (Full()) return;
       Pieces pieces = before;
       pieces.push_back(cut.cut);
       if (!cut.stem) {
@@ -331,6 +334,7 @@ class CompoundSearch {
 
   void SearchRight(std::string_view text, const Pieces& after) {
     for (const Cut& cut : RightCuts(text)) {
+      if (Full()) return;
       Pieces tails{cut.cut};
       tails.insert(tails.end(), after.begin(), after.end());
       if (cut.stem) {
@@ -353,6 +357,7 @@ class CompoundSearch {
 
   PieceLookups lookups_;
   const Scheme& scheme_;
+  const std::size_t max_candidates_;
   std::map<std::string, std::vector<Cut>, std::less<>> left_cuts_;
   std::map<std::string, std::vector<Cut>, std::less<>> right_cuts_;
   std::set<std::string> seen_;
@@ -366,9 +371,10 @@ TArrArrPasPishREC Segmenter::SplitAffixes(std::string_view text, int mode) {
   return AffixChainSearch(store_, mode == 0).Run(text);
 }
 
-TArrArrInfo Segmenter::SplitCompound(int number, std::string_view word, int type) {
+TArrArrInfo Segmenter::SplitCompound(int number, std::string_view word, int type,
+                                     std::size_t max_candidates) {
   if (type < 0 || type >= static_cast<int>(std::size(kSchemes))) return {};
-  return CompoundSearch(store_, number, kSchemes[type]).Run(word);
+  return CompoundSearch(store_, number, kSchemes[type], max_candidates).Run(word);
 }
 
 }  // namespace relvo::lexicon

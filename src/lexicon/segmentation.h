@@ -9,6 +9,7 @@
 // only within one call, so a changed store is seen by the next call.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "lexicon/lexicon_store.h"
@@ -30,8 +31,11 @@ class Segmenter {
   // Type 0: prefixes, a word, suffixes; type 1: words, where a piece of one
   // letter is only "ز" or "و"; type 2: prefixes, a verb form, suffixes. Each
   // piece carries its lexicon entry, identified by `number` in decimal
-  // padded with "0" to 7 characters. Another type finds nothing.
-  TArrArrInfo SplitCompound(int number, std::string_view word, int type);
+  // padded with "0" to 7 characters. Another type finds nothing. The search
+  // stops once `max_candidates` are recorded: the result is then the first
+  // ones of the full list, in the same order.
+  TArrArrInfo SplitCompound(int number, std::string_view word, int type,
+                            std::size_t max_candidates = SIZE_MAX);
 
  private:
   LexiconStore& store_;

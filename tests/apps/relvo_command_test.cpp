@@ -199,5 +199,35 @@ TEST(RelvoCommand, SegmentsWordsAndAffixChains) {
   EXPECT_NE(Relvo(dir, {"--data", "data", "affixes", "هاي"}).status, 0);
 }
 
+TEST(RelvoCommand, ShowsTheFrontEndStages) {
+  TempDir dir;
+  ASSERT_EQ(Relvo(dir, {"lexicon", "build", RELVO_LEXICON_FIXTURE, "data"}).status, 0);
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } kCases[] = {
+      {{"normalize", "ک  ی،"}, "ك ي,\n"},
+      // The Latin word is a sentence of its own.
+      {{"tokens", "كتاب‌خانه 12.5 abc"}, "كتاب\u200C\nخانه\n12.5\n\nabc\n"},
+      {{"sentences", "مرد. Hello"}, "مرد.\n\\x01Hello\n"},
+      {{"analyse", "كتابها 21"},
+       "1\tكتابها\tكِتابها\tN2,\tketAbhA\t1\t0\t0\t0\n"
+       "2\tبيست و يك\tيِك\tA1,\tbistoyek\t1\t0\t0\t0\n"},
+      {{"analyse", "--lines", "--no-passes", "آب\nHi"},
+       "#1\n1\tآب\tآب\tN1,\twAb\t1\t0\t0\t0\n#2\n1\tHi\t\t\t\t0\t0\t0\t1\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    std::vector<std::string> args = {"--data", "data"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = Relvo(dir, args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  for (const char* command : {"normalize", "tokens", "sentences", "analyse"}) {
+    EXPECT_NE(Relvo(dir, {command, "--help"}).out.find("rints"), std::string::npos) << command;
+  }
+}
+
 }  // namespace
 }  // namespace relvo::app

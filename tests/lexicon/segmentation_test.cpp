@@ -199,5 +199,13 @@ TEST_F(SegmenterTest, ARunOfSixtyLettersYieldsEveryPlaceOfItsStem) {
   EXPECT_TRUE(Split(run, 2).empty());
 }
 
+TEST_F(SegmenterTest, AnEarlyStopKeepsTheFirstCandidatesInOrder) {
+  const std::string run = Joined("غل", 30);
+  const auto all = CandidateLines(Split(run, 0));
+  ASSERT_GT(all.size(), 5u);
+  const auto first = CandidateLines(segmenter_.SplitCompound(1, Win1256(run), 0, 5));
+  EXPECT_EQ(first, Lines(all.begin(), all.begin() + 5));
+}
+
 }  // namespace
 }  // namespace relvo::lexicon
