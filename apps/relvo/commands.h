@@ -14,6 +14,7 @@ void AddSayCommand(CLI::App& app, const CommonOptions& common);
 void AddLexiconCommands(CLI::App& app, const CommonOptions& common);
 void AddSubstituteCommand(CLI::App& app, const CommonOptions& common);
 void AddAnalyseCommand(CLI::App& app, const CommonOptions& common);
+void AddBenchCommand(CLI::App& app, const CommonOptions& common);
 void AddLexiconBuildCommands(CLI::App& lexicon, const CommonOptions& common);
 void AddLexiconFindCommand(CLI::App& lexicon, const CommonOptions& common);
 void AddPreparationCommands(CLI::App& app, const CommonOptions& common);

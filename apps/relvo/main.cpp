@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   relvo::app::AddLexiconCommands(app, common);
   relvo::app::AddSubstituteCommand(app, common);
   relvo::app::AddAnalyseCommand(app, common);
+  relvo::app::AddBenchCommand(app, common);
   relvo::app::AddPreparationCommands(app, common);
   relvo::app::AddSegmentCommands(app, common);
   try {
