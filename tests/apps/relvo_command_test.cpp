@@ -229,5 +229,18 @@ TEST(RelvoCommand, ShowsTheFrontEndStages) {
   }
 }
 
+TEST(RelvoCommand, ScoresTheEzafeAgainstLabelledSentences) {
+  TempDir dir;
+  ASSERT_EQ(Relvo(dir, {"lexicon", "build", RELVO_LEXICON_FIXTURE, "data"}).status, 0);
+  // Punctuation and half-spaces do not upset the alignment; a number read as
+  // words does, and its sentence is skipped.
+  dir.Write("labels.tsv", "كتاب/1 آب/0 ،/0 كتاب‌خانه/0\n21/0 مرد/0\n");
+  const Result r = Relvo(dir, {"--data", "data", "bench", "ezafe", "labels.tsv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("sentences\t1\nskipped\t1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("gold\t1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nf1\t"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace relvo::app
