@@ -42,7 +42,9 @@ void RunAnalyse(const AnalyseOptions& options, const CommonOptions& common) {
   const host::IniFile settings = LoadSettings(common);
   lexicon::LexiconStore store(lexicon::ReadLexiconSwitches(settings));
   store.OpenLexicon(DataFolder(common));
-  speech::FrontEnd front_end(store, speech::ReadFrontEndSettings(settings));
+  speech::FrontEndSettings front_end_settings = speech::ReadFrontEndSettings(settings);
+  front_end_settings.run_passes = !options.no_passes;
+  speech::FrontEnd front_end(store, front_end_settings);
   if (!options.lines) {
     PrintSentences(front_end.Analyse(text), common);
     return;
@@ -63,7 +65,7 @@ void AddAnalyseCommand(CLI::App& app, const CommonOptions& common) {
   CLI::App* cmd = app.add_subcommand("analyse", "shows the word records the front-end builds");
   cmd->add_flag("--lines", options->lines, "each line of the text is a request of its own");
   cmd->add_flag("--no-passes", options->no_passes,
-                "stop before the sentence passes (they do not run yet in any case)");
+                "the records as the lookups built them, before the sentence passes");
   cmd->add_option("TEXT", options->text, "the text (default: standard input)");
   cmd->footer(
       "Prints one line per word record, tab-separated: index (from 1 in each sentence), Word, "

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/pauses_intonation.h"
 #include "speech/special_characters.h"
 #include "speech/text_preparation.h"
 #include "speech/tokens.h"
@@ -12,11 +13,25 @@ FrontEndSettings ReadFrontEndSettings(const host::IniFile& settings) {
   FrontEndSettings front_end;
   front_end.words.cluster_vowel = settings.ReadText("Setting", "Erab_NotFound", "");
   front_end.words.tabdil_ebarat = settings.ReadInteger("Setting", "Tabdil_Ebarat", 0) != 0;
+  front_end.ezafe = analysis::ReadEzafeSettings(settings);
+  front_end.passes.Analyse_Kasre = front_end.ezafe.Analyse_Kasre;
+  front_end.passes.Tabdil_Va_O = settings.ReadInteger("Setting", "Tabdil_Va_O", 0) != 0;
+  front_end.passes.Erab_NotFound = front_end.words.cluster_vowel;
   return front_end;
 }
 
 FrontEnd::FrontEnd(lexicon::LexiconStore& store, FrontEndSettings settings)
     : store_(store), settings_(std::move(settings)), builder_(store, settings_.words) {}
+
+void FrontEnd::RunPasses(analysis::Sentence& words) {
+  analysis::PassHooks hooks;
+  hooks.place_ezafe = [this](analysis::Sentence& s) {
+    analysis::PlaceEzafe(s, store_, settings_.ezafe);
+  };
+  hooks.mark_pauses = analysis::MarkPauses;
+  hooks.mark_intonation = analysis::MarkIntonation;
+  analysis::RunSentencePasses(words, store_, settings_.passes, hooks);
+}
 
 std::vector<AnalysedSentence> FrontEnd::Analyse(std::string_view text) {
   std::string prepared = NormalizeText(text);
@@ -32,6 +47,7 @@ std::vector<AnalysedSentence> FrontEnd::Analyse(std::string_view text) {
     } else {
       std::vector<std::string> tokens = SplitTokens(sentence);
       analysed.words = builder_.AnalyseWords(tokens);
+      if (settings_.run_passes) RunPasses(analysed.words);
     }
     sentences.push_back(std::move(analysed));
   }

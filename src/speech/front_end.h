@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/ezafe.h"
+#include "analysis/sentence_passes.h"
 #include "analysis/word_info.h"
 #include "host/ini_file.h"
 #include "lexicon/lexicon_store.h"
@@ -17,6 +19,9 @@ namespace relvo::speech {
 struct FrontEndSettings {
   WordRecordSettings words;
   CuttingOptions cutting;
+  bool run_passes = true;  // off: the records as the lookups built them
+  analysis::PassSettings passes;
+  analysis::EzafeSettings ezafe;
 };
 
 // The settings of section "Setting" the front-end reads.
@@ -39,6 +44,8 @@ class FrontEnd {
   std::vector<AnalysedSentence> Analyse(std::string_view text);
 
  private:
+  void RunPasses(analysis::Sentence& words);
+
   lexicon::LexiconStore& store_;
   FrontEndSettings settings_;
   WordRecordBuilder builder_;

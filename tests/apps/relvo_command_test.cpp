@@ -210,9 +210,11 @@ TEST(RelvoCommand, ShowsTheFrontEndStages) {
       // The Latin word is a sentence of its own.
       {{"tokens", "كتاب‌خانه 12.5 abc"}, "كتاب\u200C\nخانه\n12.5\n\nabc\n"},
       {{"sentences", "مرد. Hello"}, "مرد.\n\\x01Hello\n"},
+      // The passes mark pauses; with Analyse_Kasre off no word keeps the Ezafe.
       {{"analyse", "كتابها 21"},
-       "1\tكتابها\tكِتابها\tN2,\tketAbhA\t1\t0\t0\t0\n"
-       "2\tبيست و يك\tيِك\tA1,\tbistoyek\t1\t0\t0\t0\n"},
+       "1\tكتابها\tكِتابها\tN2,\tketAbhA\t0\t1\t0\t0\n"
+       "2\tبيست و يك\tيِك\tA1,\tbistoyek\t0\t3\t0\t0\n"},
+      {{"analyse", "--no-passes", "كتابها"}, "1\tكتابها\tكِتابها\tN2,\tketAbhA\t1\t0\t0\t0\n"},
       {{"analyse", "--lines", "--no-passes", "آب\nHi"},
        "#1\n1\tآب\tآب\tN1,\twAb\t1\t0\t0\t0\n#2\n1\tHi\t\t\t\t0\t0\t0\t1\n"},
   };
