@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "generated_lexicon.h"
 #include "host/espeak_engine.h"
 #include "host/windows1256.h"
-#include "lexicon/lexicon_compiler.h"
 #include "lexicon/lexicon_store.h"
 #include "speech/front_end.h"
 
@@ -33,15 +33,6 @@ std::string CorpusText() {
   return text;
 }
 
-std::string GeneratedWord(std::mt19937& random) {
-  static const char* kLetters[] = {"ا", "ب", "پ", "ت", "ج", "چ", "خ", "د", "ر", "ز", "س", "ش",
-                                   "ع", "ف", "ق", "ک", "گ", "ل", "م", "ن", "و", "ه", "ی"};
-  std::string word;
-  const int length = 2 + static_cast<int>(random() % 6);
-  for (int j = 0; j < length; ++j) word += kLetters[random() % std::size(kLetters)];
-  return word;
-}
-
 // UTF-8 text to read: the corpus, or generated words in sentences.
 const std::string& Utf8Text() {
   static const std::string text = [] {
@@ -49,7 +40,7 @@ const std::string& Utf8Text() {
     if (!corpus.empty()) return corpus;
     std::mt19937 random(200);
     while (corpus.size() < kTextBytes) {
-      corpus += GeneratedWord(random) + (random() % 12 == 0 ? ". " : " ");
+      corpus += bench::GeneratedWord(random, 2, 7) + (random() % 12 == 0 ? ". " : " ");
     }
     return corpus;
   }();
@@ -58,27 +49,19 @@ const std::string& Utf8Text() {
 
 // A lexicon of ordinary size: generated words and a few affixes.
 const std::filesystem::path& DataFolder() {
-  static const std::filesystem::path folder = [] {
-    const auto root = std::filesystem::temp_directory_path() / "relvo-front-end-bench";
-    std::filesystem::create_directories(root / "src");
-    std::ofstream words(root / "src" / "words.tsv");
-    words << "word\tvowelled\ttags\tpron\tpreferred\n";
-    std::mt19937 random(kLexiconWords);
-    for (int i = 0; i < kLexiconWords; ++i) {
-      words << GeneratedWord(random) << "\t\tN1,\tkAr\t1\n";
-    }
-    std::ofstream suffixes(root / "src" / "suffixes.tsv");
-    suffixes << "affix\tpron\tvowelled\tfeatures\tfurther\tattach_tags\tresult_tags\n"
-             << "ها\thA\tها\t\t\tN1,\tN2,\n"
-             << "ی\ti\tی\tNakareh,\t\tN1,\tN1,\n"
-             << "ی\ti\tی\tNesbat,\t\tN1,\tS1,\n"
-             << "ان\tAn\tان\t\t\tN1,\tN2,\n";
-    suffixes.close();
-    words.close();
-    const auto faults = lexicon::CompileLexicon(root / "src", root / "data");
-    if (!faults.empty()) throw std::runtime_error(faults.front());
-    return root / "data";
-  }();
+  static const std::filesystem::path folder =
+      bench::CompileGeneratedLexicon("front-end", [](const std::filesystem::path& src) {
+        std::mt19937 random(kLexiconWords);
+        std::vector<std::string> words;
+        for (int i = 0; i < kLexiconWords; ++i) words.push_back(bench::GeneratedWord(random, 2, 7));
+        bench::WriteWords(src / "words.tsv", words);
+        std::ofstream suffixes(src / "suffixes.tsv");
+        suffixes << "affix\tpron\tvowelled\tfeatures\tfurther\tattach_tags\tresult_tags\n"
+                 << "ها\thA\tها\t\t\tN1,\tN2,\n"
+                 << "ی\ti\tی\tNakareh,\t\tN1,\tN1,\n"
+                 << "ی\ti\tی\tNesbat,\t\tN1,\tS1,\n"
+                 << "ان\tAn\tان\t\t\tN1,\tN2,\n";
+      });
   return folder;
 }
 
@@ -101,7 +84,7 @@ void BM_LongWord(benchmark::State& state) {
   store.OpenLexicon(DataFolder());
   std::mt19937 random(kLexiconWords);
   std::string piece;
-  while (piece.size() != 6) piece = GeneratedWord(random);  // three letters, in UTF-8
+  while (piece.size() != 6) piece = bench::GeneratedWord(random, 2, 7);  // three letters, in UTF-8
   std::string word;
   for (int i = 0; i < 20; ++i) word += piece;
   WordRecordBuilder builder(store, {"\xF6", false});

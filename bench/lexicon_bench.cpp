@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lexicon/lexicon_compiler.h"
+#include "generated_lexicon.h"
 #include "lexicon/lexicon_store.h"
 
 namespace relvo::lexicon {
@@ -17,36 +17,14 @@ namespace {
 
 constexpr int kWords = 100000;
 
-// Words of two to eight Persian letters, in UTF-8.
-std::vector<std::string> GeneratedWords() {
-  static const char* kLetters[] = {"ا", "ب", "پ", "ت", "ج", "چ", "خ", "د", "ر", "ز", "س", "ش",
-                                   "ع", "ف", "ق", "ك", "گ", "ل", "م", "ن", "و", "ه", "ي"};
-  std::mt19937 random(100000);
-  std::vector<std::string> words;
-  for (int i = 0; i < kWords; ++i) {
-    std::string word;
-    const int length = 2 + static_cast<int>(random() % 7);
-    for (int j = 0; j < length; ++j) word += kLetters[random() % std::size(kLetters)];
-    words.push_back(word);
-  }
-  return words;
-}
-
-// Builds the data folder once per run, in the system's temporary folder.
 const std::filesystem::path& DataFolder() {
-  static const std::filesystem::path folder = [] {
-    const auto root = std::filesystem::temp_directory_path() / "relvo-lexicon-bench";
-    std::filesystem::create_directories(root / "src");
-    std::ofstream words(root / "src" / "words.tsv");
-    words << "word\tvowelled\ttags\tpron\tpreferred\n";
-    for (const std::string& word : GeneratedWords()) {
-      words << word << '\t' << word << "\tN1,\tkAlA\t1\n";
-    }
-    words.close();
-    const auto faults = CompileLexicon(root / "src", root / "data");
-    if (!faults.empty()) throw std::runtime_error(faults.front());
-    return root / "data";
-  }();
+  static const std::filesystem::path folder =
+      bench::CompileGeneratedLexicon("lexicon", [](const std::filesystem::path& src) {
+        std::mt19937 random(kWords);
+        std::vector<std::string> words;
+        for (int i = 0; i < kWords; ++i) words.push_back(bench::GeneratedWord(random, 2, 8));
+        bench::WriteWords(src / "words.tsv", words);
+      });
   return folder;
 }
 

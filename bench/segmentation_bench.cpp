@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
+#include "generated_lexicon.h"
 #include "host/windows1256.h"
-#include "lexicon/lexicon_compiler.h"
 #include "lexicon/lexicon_store.h"
 #include "lexicon/segmentation.h"
 
@@ -33,15 +33,11 @@ std::string Run() {
 // Words of four to eight Persian letters, in UTF-8, none of them a piece of
 // the run (so the run has few candidates and the figures measure the search).
 std::set<std::string> GeneratedWords() {
-  static const char* kLetters[] = {"ا", "ب", "پ", "ت", "ج", "چ", "خ", "د", "ر", "ز", "س", "ش",
-                                   "ع", "ف", "ق", "ك", "گ", "ل", "م", "ن", "و", "ه", "ي"};
   const std::string run = Run();
   std::mt19937 random(20000);
   std::set<std::string> words = {kPiece, kStem};
   while (static_cast<int>(words.size()) < kWords) {
-    std::string word;
-    const int length = 4 + static_cast<int>(random() % 5);
-    for (int j = 0; j < length; ++j) word += kLetters[random() % std::size(kLetters)];
+    const std::string word = bench::GeneratedWord(random, 4, 8);
     if (run.find(word) == std::string::npos) words.insert(word);
   }
   return words;
@@ -53,28 +49,18 @@ void WriteAffixes(const std::filesystem::path& file, const auto& affixes) {
   for (const char* affix : affixes) out << affix << "\tx\t" << affix << "\t\t\tN1,\tN1,\n";
 }
 
-// Builds the data folder once per run, in the system's temporary folder.
 const std::filesystem::path& DataFolder() {
-  static const std::filesystem::path folder = [] {
-    const auto root = std::filesystem::temp_directory_path() / "relvo-segmentation-bench";
-    std::filesystem::create_directories(root / "src");
-    std::ofstream words(root / "src" / "words.tsv");
-    words << "word\tvowelled\ttags\tpron\tpreferred\n";
-    for (const std::string& word : GeneratedWords()) {
-      words << word << '\t' << word << "\tN1,\tkAlA\t1\n";
-    }
-    words.close();
-    std::ofstream verbs(root / "src" / "verbs.tsv");
-    verbs << "form\tvowelled\tpron\ttags\tfurther\tinfinitive\tinfinitive_key\thidden\n";
-    for (const char* form : {kPiece, kStem})
-      verbs << form << '\t' << form << "\tx\tF,\t\tx\tx\t0\n";
-    verbs.close();
-    WriteAffixes(root / "src" / "prefixes.tsv", kPrefixes);
-    WriteAffixes(root / "src" / "suffixes.tsv", kSuffixes);
-    const auto faults = CompileLexicon(root / "src", root / "data");
-    if (!faults.empty()) throw std::runtime_error(faults.front());
-    return root / "data";
-  }();
+  static const std::filesystem::path folder =
+      bench::CompileGeneratedLexicon("segmentation", [](const std::filesystem::path& src) {
+        bench::WriteWords(src / "words.tsv", GeneratedWords());
+        std::ofstream verbs(src / "verbs.tsv");
+        verbs << "form\tvowelled\tpron\ttags\tfurther\tinfinitive\tinfinitive_key\thidden\n";
+        for (const char* form : {kPiece, kStem}) {
+          verbs << form << '\t' << form << "\tx\tF,\t\tx\tx\t0\n";
+        }
+        WriteAffixes(src / "prefixes.tsv", kPrefixes);
+        WriteAffixes(src / "suffixes.tsv", kSuffixes);
+      });
   return folder;
 }
 

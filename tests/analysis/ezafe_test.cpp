@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "analysis/ezafe_ending.h"
-#include "lexicon/lexicon_compiler.h"
-#include "support/temp_dir.h"
+#include "support/compiled_lexicon.h"
 #include "support/win1256.h"
 
 namespace relvo::analysis {
@@ -21,7 +19,6 @@ using lexicon::FeatureSet;
 using lexicon::TagSet;
 using lexicon::TLexData;
 using lexicon::TType;
-using relvo::testing::TempDir;
 using relvo::testing::Win1256;
 
 constexpr EzafeSettings kOn{.Analyse_Kasre = true, .AddKasreVowel = false};
@@ -83,23 +80,10 @@ struct Case {
   bool takes_ezafe;
 };
 
-class EzafeTest : public ::testing::Test {
+// The shared fixture holds a compound verb whose nonverbal part ends in
+// "ه": خانه كردن.
+class EzafeTest : public relvo::testing::OpenFixtureLexicon {
  protected:
-  // The shared fixture plus one compound verb whose nonverbal part ends in
-  // "ه": خانه كردن.
-  static void SetUpTestSuite() {
-    TempDir sources;
-    std::filesystem::copy(RELVO_LEXICON_FIXTURE, sources.path());
-    std::string pairs = sources.Read("verb_pairs.tsv");
-    if (!pairs.empty() && pairs.back() != '\n') pairs += '\n';
-    sources.Write("verb_pairs.tsv", pairs + "خانه\txAne\tكردن\tكردن\n");
-    data_ = new TempDir;
-    ASSERT_TRUE(lexicon::CompileLexicon(sources.path(), data_->path()).empty());
-  }
-  static void TearDownTestSuite() { delete data_; }
-
-  EzafeTest() { store_.OpenLexicon(data_->path()); }
-
   // Every first word here ends in a consonant, so an Ezafe reads "e".
   void ExpectFirstWordDecisions(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
@@ -113,12 +97,7 @@ class EzafeTest : public ::testing::Test {
       EXPECT_EQ(sentence[0].Tags, before.Tags);
     }
   }
-
-  static TempDir* data_;
-  lexicon::LexiconStore store_;
 };
-
-TempDir* EzafeTest::data_ = nullptr;
 
 TEST(EzafeEnding, FollowsTheWordsLastSound) {
   const struct {

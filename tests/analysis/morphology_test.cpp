@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lexicon/lexicon_compiler.h"
-#include "support/temp_dir.h"
+#include "support/compiled_lexicon.h"
 #include "support/win1256.h"
 
 namespace relvo::analysis {
@@ -11,29 +10,15 @@ namespace {
 
 using lexicon::TagSet;
 using lexicon::TType;
-using relvo::testing::TempDir;
 using relvo::testing::Win1256;
 
-class MorphologyTest : public ::testing::Test {
+class MorphologyTest : public relvo::testing::OpenFixtureLexicon {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempDir;
-    ASSERT_TRUE(lexicon::CompileLexicon(RELVO_LEXICON_FIXTURE, data_->path()).empty());
-  }
-  static void TearDownTestSuite() { delete data_; }
-
-  MorphologyTest() { store_.OpenLexicon(data_->path()); }
-
   TWordInfo Analyse(const char* word) {
     MorphologicalAnalysis analysis(store_, "\xF6");
     return analysis.AnalyseUnlisted(Win1256(word), 3);
   }
-
-  static TempDir* data_;
-  lexicon::LexiconStore store_;
 };
-
-TempDir* MorphologyTest::data_ = nullptr;
 
 TEST_F(MorphologyTest, ReadsStemsWithTheirAffixes) {
   const struct {

@@ -4,38 +4,23 @@
 
 #include <random>
 
-#include "lexicon/lexicon_compiler.h"
-#include "support/temp_dir.h"
+#include "support/compiled_lexicon.h"
 #include "support/win1256.h"
 
 namespace relvo::speech {
 namespace {
 
-using relvo::testing::TempDir;
 using relvo::testing::Win1256;
 
-class FrontEndTest : public ::testing::Test {
+class FrontEndTest : public relvo::testing::OpenFixtureLexicon {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempDir;
-    ASSERT_TRUE(lexicon::CompileLexicon(RELVO_LEXICON_FIXTURE, data_->path()).empty());
-  }
-  static void TearDownTestSuite() { delete data_; }
-
-  FrontEndTest() { store_.OpenLexicon(data_->path()); }
-
   std::vector<AnalysedSentence> Analyse(const std::string& text) {
     FrontEndSettings settings;
     settings.words.cluster_vowel = "\xF6";
     FrontEnd front_end(store_, settings);
     return front_end.Analyse(text);
   }
-
-  static TempDir* data_;
-  lexicon::LexiconStore store_;
 };
-
-TempDir* FrontEndTest::data_ = nullptr;
 
 TEST_F(FrontEndTest, CutsSentencesAndBuildsTheirRecords) {
   const auto sentences = Analyse(Win1256("كتابها مرد. Hello world! آب"));

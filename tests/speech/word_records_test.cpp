@@ -4,8 +4,7 @@
 
 #include <filesystem>
 
-#include "lexicon/lexicon_compiler.h"
-#include "support/temp_dir.h"
+#include "support/compiled_lexicon.h"
 #include "support/win1256.h"
 
 namespace relvo::speech {
@@ -14,21 +13,10 @@ namespace {
 using analysis::Sentence;
 using lexicon::TagSet;
 using lexicon::TType;
-using relvo::testing::TempDir;
 using relvo::testing::Win1256;
 
-// The fixture lexicon compiled once for all tests of this file.
-class WordRecordsTest : public ::testing::Test {
+class WordRecordsTest : public relvo::testing::OpenFixtureLexicon {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempDir;
-    const auto faults = lexicon::CompileLexicon(RELVO_LEXICON_FIXTURE, data_->path());
-    ASSERT_TRUE(faults.empty());
-  }
-  static void TearDownTestSuite() { delete data_; }
-
-  WordRecordsTest() { store_.OpenLexicon(data_->path()); }
-
   Sentence Analyse(std::vector<std::string> utf8_tokens) {
     tokens_.clear();
     for (const auto& t : utf8_tokens) tokens_.push_back(Win1256(t));
@@ -36,12 +24,8 @@ class WordRecordsTest : public ::testing::Test {
     return builder.AnalyseWords(tokens_);
   }
 
-  static TempDir* data_;
-  lexicon::LexiconStore store_;
   std::vector<std::string> tokens_;
 };
-
-TempDir* WordRecordsTest::data_ = nullptr;
 
 TEST_F(WordRecordsTest, LooksEachTokenUpInOrder) {
   const struct {
@@ -49,15 +33,14 @@ TEST_F(WordRecordsTest, LooksEachTokenUpInOrder) {
     const char* word;
     const char* pron;
   } kCases[] = {
-      {"كتاب", "كتاب", "ketAb"},
-      {"مرد", "مرد", "mord"},                // the preferred homograph
-      {"وكتاب", "وكتاب", "vaketAb"},         // "و" written onto the word after it
-      {"كتابو", "كتابو", "ketAbo"},          // and onto the word before it
-      {"آبء", "آب", "wAbye"},                // a final hamza read as "ye"
-      {"كتابِ", "كتاب", "ketAbe"},           // a typed final kasra is the Ezafe
-      {"مُرْد", "مُرْد", "mord"},              // typed signs agree best with mord
-      {"مَرد", "مَرد", "mard"},               // typed signs equal a vowelled form
-      {"زززز", "زززز", "zezzz"},             // read by its letters
+      {"كتاب", "كتاب", "ketAb"},     {"مرد", "مرد", "mord"},  // the preferred homograph
+      {"وكتاب", "وكتاب", "vaketAb"},                          // "و" written onto the word after it
+      {"كتابو", "كتابو", "ketAbo"},                           // and onto the word before it
+      {"آبء", "آب", "wAbye"},                                 // a final hamza read as "ye"
+      {"كتابِ", "كتاب", "ketAbe"},                             // a typed final kasra is the Ezafe
+      {"مُرْد", "مُرْد", "mord"},                                 // typed signs agree best with mord
+      {"مَرد", "مَرد", "mard"},                                 // typed signs equal a vowelled form
+      {"زززز", "زززز", "zezzz"},                              // read by its letters
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.token);
