@@ -282,14 +282,15 @@ bool WordRecordBuilder::LookUpAffix(std::string_view token, TWordInfo& record) {
   const bool suffix = store_.FindSuffixes(token, suffixes);
   const bool prefix = store_.FindPrefixes(token, prefixes);
   if (!suffix && !prefix) return false;
-  lexicon::TAffixSlots& list = prefix ? prefixes : suffixes;
-  for (auto& slot : list) slot.list_marker = prefix ? 2 : 1;
-  const lexicon::TAffixEntry& first = list.front();
+  std::vector<lexicon::TAffixEntry> readings = lexicon::AffixList(prefix ? prefixes : suffixes);
+  if (readings.empty()) return false;
+  for (auto& reading : readings) reading.list_marker = prefix ? 2 : 1;
+  const lexicon::TAffixEntry& first = readings.front();
   // Only an affix with a single reading in a single list says how it sounds.
-  const bool one_reading = !(suffix && prefix) && list[1].affix.empty();
+  const bool one_reading = !(suffix && prefix) && readings.size() == 1;
   Fill(record, token, first.affix, first.vowelled, {}, one_reading ? first.pron : "");
   record.Entries.front().lex.kind = TLexData::kAffixes;
-  record.Entries.front().lex.affixes = lexicon::AffixList(list);
+  record.Entries.front().lex.affixes = std::move(readings);
   return true;
 }
 
