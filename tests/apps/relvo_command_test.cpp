@@ -41,6 +41,30 @@ Result Relvo(const TempDir& dir, const std::vector<std::string>& args,
   return result;
 }
 
+// A command run on the dictionaries compiled into "data", and its output.
+struct DataCase {
+  std::vector<std::string> args;
+  std::string out;
+  // Compare from the first tab on: records start with their own number,
+  // which moves as the fixture grows.
+  bool after_own_number = false;
+};
+
+void ExpectOutputs(const TempDir& dir, const std::vector<DataCase>& cases) {
+  for (const DataCase& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    std::vector<std::string> args = {"--data", "data"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = Relvo(dir, args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    if (c.after_own_number) {
+      EXPECT_EQ(r.out.substr(r.out.find('\t')), c.out);
+    } else {
+      EXPECT_EQ(r.out, c.out);
+    }
+  }
+}
+
 TEST(RelvoCommand, PrintsEachStage) {
   TempDir dir;
   const struct {
@@ -127,29 +151,15 @@ TEST(RelvoCommand, BuildsAndSearchesTheDictionaries) {
   TempDir dir;
   const Result build = Relvo(dir, {"lexicon", "build", RELVO_LEXICON_FIXTURE, "data"});
   ASSERT_EQ(build.status, 0) << build.err;
-  const struct {
-    std::vector<std::string> args;
-    std::string out;
-  } kCases[] = {
-      // Records start with their own number, which moves as the fixture grows.
-      {{"lexicon", "find", "word", "مرد"}, "#\tمرد\tمُرد\tF,F2,\tmord\t1\t0\t0\n"},
-      {{"lexicon", "find", "label", "ba"}, "ba+\n"},
-      {{"lexicon", "find", "verb-pair", "كار", "داشتن"}, "#\tكار\tkAr\tداشتن\tداشتن\n"},
-      {{"--set", "Setting.Tabdil_Abbreviation=1", "substitute", "ص ج"}, " صفحه جلد \n"},
-      {{"substitute", "ص ج"}, "ص ج\n"},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.args[c.args.size() - 2]);
-    std::vector<std::string> args = {"--data", "data"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const Result r = Relvo(dir, args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    if (c.out.front() == '#') {
-      EXPECT_EQ(r.out.substr(r.out.find('\t')), c.out.substr(1));
-    } else {
-      EXPECT_EQ(r.out, c.out);
-    }
-  }
+  ExpectOutputs(
+      dir,
+      {
+          {{"lexicon", "find", "word", "مرد"}, "\tمرد\tمُرد\tF,F2,\tmord\t1\t0\t0\n", true},
+          {{"lexicon", "find", "label", "ba"}, "ba+\n"},
+          {{"lexicon", "find", "verb-pair", "كار", "داشتن"}, "\tكار\tkAr\tداشتن\tداشتن\n", true},
+          {{"--set", "Setting.Tabdil_Abbreviation=1", "substitute", "ص ج"}, " صفحه جلد \n"},
+          {{"substitute", "ص ج"}, "ص ج\n"},
+      });
   const Result missing = Relvo(dir, {"--data", "data", "lexicon", "find", "word", "ناشناخته"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "relvo: not found\n");
@@ -175,24 +185,13 @@ TEST(RelvoCommandIntegration, SayWritesASpokenWav) {
 TEST(RelvoCommand, SegmentsWordsAndAffixChains) {
   TempDir dir;
   ASSERT_EQ(Relvo(dir, {"lexicon", "build", RELVO_LEXICON_FIXTURE, "data"}).status, 0);
-  const struct {
-    std::vector<std::string> args;
-    std::string out;
-  } kCases[] = {
-      {{"segment", "--type", "0", "كتابهاي"}, "كتاب ها ي\n"},
-      {{"segment", "--type", "1", "كتابكتاب"}, "كتاب كتاب\n"},
-      {{"segment", "--type", "2", "كتاب"}, ""},
-      {{"affixes", "--suffix", "هاي"}, "ها ي\n"},
-      {{"affixes", "--prefix", "بي"}, "بي\n"},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.args.back());
-    std::vector<std::string> args = {"--data", "data"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const Result r = Relvo(dir, args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-  }
+  ExpectOutputs(dir, {
+                         {{"segment", "--type", "0", "كتابهاي"}, "كتاب ها ي\n"},
+                         {{"segment", "--type", "1", "كتابكتاب"}, "كتاب كتاب\n"},
+                         {{"segment", "--type", "2", "كتاب"}, ""},
+                         {{"affixes", "--suffix", "هاي"}, "ها ي\n"},
+                         {{"affixes", "--prefix", "بي"}, "بي\n"},
+                     });
   for (const char* command : {"segment", "affixes"}) {
     EXPECT_NE(Relvo(dir, {command, "--help"}).out.find("Prints"), std::string::npos) << command;
   }
@@ -202,30 +201,21 @@ TEST(RelvoCommand, SegmentsWordsAndAffixChains) {
 TEST(RelvoCommand, ShowsTheFrontEndStages) {
   TempDir dir;
   ASSERT_EQ(Relvo(dir, {"lexicon", "build", RELVO_LEXICON_FIXTURE, "data"}).status, 0);
-  const struct {
-    std::vector<std::string> args;
-    std::string out;
-  } kCases[] = {
-      {{"normalize", "ک  ی،"}, "ك ي,\n"},
-      // The Latin word is a sentence of its own.
-      {{"tokens", "كتاب‌خانه 12.5 abc"}, "كتاب\u200C\nخانه\n12.5\n\nabc\n"},
-      {{"sentences", "مرد. Hello"}, "مرد.\n\\x01Hello\n"},
-      // The passes mark pauses; with Analyse_Kasre off no word keeps the Ezafe.
-      {{"analyse", "كتابها 21"},
-       "1\tكتابها\tكِتابها\tN2,\tketAbhA\t0\t1\t0\t0\n"
-       "2\tبيست و يك\tيِك\tA1,\tbistoyek\t0\t3\t0\t0\n"},
-      {{"analyse", "--no-passes", "كتابها"}, "1\tكتابها\tكِتابها\tN2,\tketAbhA\t1\t0\t0\t0\n"},
-      {{"analyse", "--lines", "--no-passes", "آب\nHi"},
-       "#1\n1\tآب\tآب\tN1,\twAb\t1\t0\t0\t0\n#2\n1\tHi\t\t\t\t0\t0\t0\t1\n"},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.args.front() + " " + c.args.back());
-    std::vector<std::string> args = {"--data", "data"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const Result r = Relvo(dir, args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-  }
+  ExpectOutputs(
+      dir,
+      {
+          {{"normalize", "ک  ی،"}, "ك ي,\n"},
+          // The Latin word is a sentence of its own.
+          {{"tokens", "كتاب‌خانه 12.5 abc"}, "كتاب\u200C\nخانه\n12.5\n\nabc\n"},
+          {{"sentences", "مرد. Hello"}, "مرد.\n\\x01Hello\n"},
+          // The passes mark pauses; with Analyse_Kasre off no word keeps the Ezafe.
+          {{"analyse", "كتابها 21"},
+           "1\tكتابها\tكِتابها\tN2,\tketAbhA\t0\t1\t0\t0\n"
+           "2\tبيست و يك\tيِك\tA1,\tbistoyek\t0\t3\t0\t0\n"},
+          {{"analyse", "--no-passes", "كتابها"}, "1\tكتابها\tكِتابها\tN2,\tketAbhA\t1\t0\t0\t0\n"},
+          {{"analyse", "--lines", "--no-passes", "آب\nHi"},
+           "#1\n1\tآب\tآب\tN1,\twAb\t1\t0\t0\t0\n#2\n1\tHi\t\t\t\t0\t0\t0\t1\n"},
+      });
   for (const char* command : {"normalize", "tokens", "sentences", "analyse"}) {
     EXPECT_NE(Relvo(dir, {command, "--help"}).out.find("rints"), std::string::npos) << command;
   }
