@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   relvo::app::AddSubstituteCommand(app, common);
   relvo::app::AddAnalyseCommand(app, common);
   relvo::app::AddBenchCommand(app, common);
+  relvo::app::AddSyllablesCommand(app, common);
   relvo::app::AddPreparationCommands(app, common);
   relvo::app::AddSegmentCommands(app, common);
   try {

@@ -88,6 +88,7 @@ TEST(RelvoCommand, PrintsEachStage) {
       {{"float", "12.05"}, "دوازده مميز صفر پنج\n"},
       {{"float", "-3.5"}, "منفي سه مميز پنج\n"},
       {{"dates", "1390/3/12"}, " دوازدهِ سهِ يك هزارو سيصدو نود \n"},
+      {{"syllables", "--separator", "-", "Sahrstan", "Ab"}, "Sahr-stan\nwAb\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.args[1]);
@@ -139,7 +140,7 @@ TEST(RelvoCommand, HelpDocumentsEachCommand) {
   TempDir dir;
   EXPECT_NE(Relvo(dir, {"--help"}).out.find("g2p"), std::string::npos);
   for (const char* command :
-       {"unify", "g2p", "wide2win", "dos2win", "say", "number", "float", "dates"}) {
+       {"unify", "g2p", "wide2win", "dos2win", "say", "number", "float", "dates", "syllables"}) {
     SCOPED_TRACE(command);
     const Result r = Relvo(dir, {command, "--help"});
     EXPECT_EQ(r.status, 0);
