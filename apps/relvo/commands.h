@@ -20,5 +20,6 @@ void AddLexiconBuildCommands(CLI::App& lexicon, const CommonOptions& common);
 void AddLexiconFindCommand(CLI::App& lexicon, const CommonOptions& common);
 void AddPreparationCommands(CLI::App& app, const CommonOptions& common);
 void AddSegmentCommands(CLI::App& app, const CommonOptions& common);
+void AddLabelsCommand(CLI::App& app, const CommonOptions& common);
 
 }  // namespace relvo::app

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   relvo::app::AddSyllablesCommand(app, common);
   relvo::app::AddPreparationCommands(app, common);
   relvo::app::AddSegmentCommands(app, common);
+  relvo::app::AddLabelsCommand(app, common);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
