@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "analysis/unlisted_word.h"
-#include "lexicon/lexicon_key.h"
 #include "pronunciation/unify.h"
 #include "reading/numbers.h"
 
@@ -228,8 +227,7 @@ TWordInfo WordRecordBuilder::AnalyseWord(std::string_view token_in, int position
   TWordInfo record = ClearedWordInfo();
   record.Entries.front().lex.identifier = Identifier(position);
   if (LookUp(token, before, record)) return record;
-  record = morphology_.AnalyseUnlisted(token, position);
-  return record;
+  return morphology_.AnalyseUnlisted(token, position);
 }
 
 // The dictionaries in their order; true when one of them knew the token.

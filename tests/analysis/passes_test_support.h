@@ -1,5 +1,6 @@
-// Word records built by hand for the sentence-pass tests, and a lexicon
-// compiled once from the small fixture in testdata/passes.
+// Word records built by hand for the sentence-pass tests, and a store open
+// on the small fixture in testdata/passes (tables it has no source for are
+// built empty).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +9,7 @@
 #include <vector>
 
 #include "analysis/sentence_passes.h"
-#include "lexicon/lexicon_compiler.h"
-#include "support/temp_dir.h"
+#include "support/compiled_lexicon.h"
 #include "support/win1256.h"
 
 namespace relvo::analysis::testing {
@@ -71,18 +71,8 @@ inline std::vector<std::string> Prons(const Sentence& sentence) {
 
 class PassesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new relvo::testing::TempDir;
-    ASSERT_TRUE(lexicon::CompileLexicon(RELVO_PASSES_FIXTURE, data_->path()).empty());
-  }
-  static void TearDownTestSuite() {
-    delete data_;
-    data_ = nullptr;
-  }
+  PassesTest() { store_.OpenLexicon(relvo::testing::CompiledLexicon(RELVO_PASSES_FIXTURE)); }
 
-  PassesTest() { store_.OpenLexicon(data_->path()); }
-
-  inline static relvo::testing::TempDir* data_ = nullptr;
   lexicon::LexiconStore store_;
 };
 
