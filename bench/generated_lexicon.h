@@ -39,7 +39,7 @@ inline std::filesystem::path CompileGeneratedLexicon(
   const auto root = std::filesystem::temp_directory_path() / ("relvo-" + name + "-bench");
   std::filesystem::create_directories(root / "src");
   write_sources(root / "src");
-  const auto faults = lexicon::CompileLexicon(root / "src", root / "data");
+  const auto faults = lexicon::CompileLexicon({root / "src"}, root / "data");
   if (!faults.empty()) throw std::runtime_error(faults.front());
   return root / "data";
 }

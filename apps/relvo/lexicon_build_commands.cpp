@@ -1,8 +1,10 @@
 // relvo lexicon build, relvo lexicon dump: the dictionary compiler and its
 // inverse.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "commands.h"
 #include "lexicon/lexicon_compiler.h"
@@ -11,10 +13,12 @@
 namespace relvo::app {
 namespace {
 
-void RunBuild(const std::string& src_dir, const std::string& out_dir) {
+// The last folder is the output, the ones before it the sources.
+void RunBuild(const std::vector<std::string>& folders) {
+  const std::vector<std::filesystem::path> sources(folders.begin(), folders.end() - 1);
   std::vector<std::string> faults;
   try {
-    faults = lexicon::CompileLexicon(src_dir, out_dir);
+    faults = lexicon::CompileLexicon(sources, folders.back());
   } catch (const std::exception& e) {
     throw CommandError(e.what());
   }
@@ -37,29 +41,27 @@ void RunDump(const std::string& file, const CommonOptions& common) {
 }  // namespace
 
 void AddLexiconBuildCommands(CLI::App& lexicon, const CommonOptions& common) {
-  struct BuildOptions {
-    std::string src_dir;
-    std::string out_dir;
-  };
-  auto build_options = std::make_shared<BuildOptions>();
+  auto folders = std::make_shared<std::vector<std::string>>();
   CLI::App* build =
       lexicon.add_subcommand("build", "compiles the lexicon sources into the dictionary tables");
-  build->add_option("SRC_DIR", build_options->src_dir, "the folder of the TSV sources")->required();
   build
-      ->add_option("OUT_DIR", build_options->out_dir,
-                   "the folder the tables are written to (created when missing)")
-      ->required();
+      ->add_option("SRC_DIR... OUT_DIR", *folders,
+                   "the folders of the TSV sources, then the folder the tables are written to "
+                   "(created when missing)")
+      ->required()
+      ->expected(2, -1);
   build->footer(
-      "Reads the UTF-8 TSV sources of SRC_DIR (syllables, words, suffixes, prefixes, verbs, "
+      "Reads the UTF-8 TSV sources of each SRC_DIR (syllables, words, suffixes, prefixes, verbs, "
       "verb_pairs, word_two, abbreviations, phrases, phrases_all, word_pairs, homographs and the "
-      "optional frequency, each NAME.tsv) and writes the tables Heja.Dat, Words.Dat, Pas1.Dat, "
+      "optional frequency, each NAME.tsv followed by every NAME.PART.tsv in file-name order, "
+      "the folders in the order given) and writes the tables Heja.Dat, Words.Dat, Pas1.Dat, "
       "Pish1.Dat, Afal.Dat, Afal2.Dat, Word_Two.Dat, Abberviation.Dat, Ebarat.Dat, "
       "Ebarat_All.Dat, Word_Word.Dat, Word2.Dat, Word2_1.Dat and, from frequency.tsv only, "
       "Words_Frequency.Dat into OUT_DIR. A missing source gives an empty table; the same "
       "sources always give the same bytes. Prints nothing when it succeeds. Otherwise every "
       "fault of every source goes to standard error as FILE:LINE: MESSAGE, no table is written "
       "and the exit status is 1.");
-  build->callback([build_options] { RunBuild(build_options->src_dir, build_options->out_dir); });
+  build->callback([folders] { RunBuild(*folders); });
 
   auto file = std::make_shared<std::string>();
   CLI::App* dump = lexicon.add_subcommand("dump", "prints a dictionary table as TSV");

@@ -116,14 +116,37 @@ std::optional<std::vector<std::string>> ConvertRow(const TableLayout<Record>& la
   return cells;
 }
 
+// A table's sources: NAME.tsv, then every NAME.PART.tsv in file-name order,
+// of each folder in turn; large tables are kept in parts, generated ones in
+// the build folder.
+std::vector<fs::path> SourceFiles(const std::vector<fs::path>& src_dirs, std::string_view name) {
+  const fs::path whole(name);
+  const std::string stem = whole.stem().string() + ".";
+  std::vector<fs::path> files;
+  for (const fs::path& dir : src_dirs) {
+    if (fs::exists(dir / whole)) files.push_back(dir / whole);
+    std::vector<fs::path> parts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+      const std::string file = entry.path().filename().string();
+      if (file.size() > stem.size() + 4 && file.starts_with(stem) && file.ends_with(".tsv"))
+        parts.push_back(entry.path());
+    }
+    std::sort(parts.begin(), parts.end());
+    files.insert(files.end(), parts.begin(), parts.end());
+  }
+  return files;
+}
+
 template <class Record>
-std::vector<TableRow<Record>> ReadRows(const TableLayout<Record>& layout, const fs::path& source,
-                                       FaultLog& faults) {
+std::vector<TableRow<Record>> ReadRows(const TableLayout<Record>& layout,
+                                       const std::vector<fs::path>& sources, FaultLog& faults) {
   std::vector<TableRow<Record>> rows;
-  for (const TsvRow& tsv : ReadTsvSource(source, layout.ColumnNames(), faults)) {
-    const CellSite site{source, tsv.line, faults};
-    if (auto cells = ConvertRow(layout, tsv, site))
-      rows.push_back(MakeRow(layout, std::move(*cells)));
+  for (const fs::path& source : sources) {
+    for (const TsvRow& tsv : ReadTsvSource(source, layout.ColumnNames(), faults)) {
+      const CellSite site{source, tsv.line, faults};
+      if (auto cells = ConvertRow(layout, tsv, site))
+        rows.push_back(MakeRow(layout, std::move(*cells)));
+    }
   }
   return rows;
 }
@@ -162,23 +185,25 @@ std::string AssembleTable(std::vector<TableRow<Record>> rows, IndexKind kind) {
 }
 
 template <class Record>
-void CompileTable(const TableLayout<Record>& layout, const fs::path& src_dir, FaultLog& faults,
-                  std::vector<OutputFile>& files) {
-  const fs::path source = src_dir / layout.source;
-  if (layout.source_optional && !fs::exists(source)) {
+void CompileTable(const TableLayout<Record>& layout, const std::vector<fs::path>& src_dirs,
+                  FaultLog& faults, std::vector<OutputFile>& files) {
+  const std::vector<fs::path> sources = SourceFiles(src_dirs, layout.source);
+  if (layout.source_optional && sources.empty()) {
     files.push_back({std::string(layout.file), std::nullopt});
     return;
   }
   files.push_back(
-      {std::string(layout.file), AssembleTable(ReadRows(layout, source, faults), layout.index)});
+      {std::string(layout.file), AssembleTable(ReadRows(layout, sources, faults), layout.index)});
 }
 
 // One row of homographs.tsv is one rule of Word2.Dat and a record of
 // Word2_1.Dat for each of its context words, which names the rule by its
 // record number.
-void CompileHomographs(const fs::path& src_dir, FaultLog& faults, std::vector<OutputFile>& files) {
+void CompileHomographs(const std::vector<fs::path>& src_dirs, FaultLog& faults,
+                       std::vector<OutputFile>& files) {
   const TableLayout<TWord2Entry>& source = HomographSourceLayout();
-  std::vector<TableRow<TWord2Entry>> rules = ReadRows(source, src_dir / source.source, faults);
+  std::vector<TableRow<TWord2Entry>> rules =
+      ReadRows(source, SourceFiles(src_dirs, source.source), faults);
   // Sorted now so that k is the record number; assembling keeps the order.
   SortRows(rules, source.index);
   const std::size_t context = source.ColumnIndex("context");
@@ -210,18 +235,21 @@ void WriteFiles(const std::vector<OutputFile>& files, const fs::path& out_dir) {
 
 }  // namespace
 
-std::vector<std::string> CompileLexicon(const fs::path& src_dir, const fs::path& out_dir) {
-  if (!fs::is_directory(src_dir)) throw std::runtime_error(src_dir.string() + ": not a folder");
+std::vector<std::string> CompileLexicon(const std::vector<fs::path>& src_dirs,
+                                        const fs::path& out_dir) {
+  for (const fs::path& dir : src_dirs) {
+    if (!fs::is_directory(dir)) throw std::runtime_error(dir.string() + ": not a folder");
+  }
   FaultLog faults;
   std::vector<OutputFile> files;
   for (const AnyTableLayout& layout : AllTableLayouts()) {
     std::visit(
         [&](const auto* table) {
-          if (!table->source.empty()) CompileTable(*table, src_dir, faults, files);
+          if (!table->source.empty()) CompileTable(*table, src_dirs, faults, files);
         },
         layout);
   }
-  CompileHomographs(src_dir, faults, files);
+  CompileHomographs(src_dirs, faults, files);
   if (!faults.empty()) return faults.Take();
   WriteFiles(files, out_dir);
   return {};

@@ -9,14 +9,14 @@
 
 namespace relvo::lexicon {
 
-// Reads the sources in `src_dir` and writes the fourteen tables into
-// `out_dir` (created when missing); Words_Frequency.Dat only when
-// frequency.tsv exists, and an earlier one is removed when it does not. A
-// missing source builds an empty table. Returns every fault of every source,
-// each "file:line: message"; when there is any, no file is written. Throws
-// std::runtime_error when `src_dir` is not a folder or a file cannot be read
+// Reads the sources of the folders `src_dirs` (a table's rows come from
+// NAME.tsv and every NAME.PART.tsv of each folder, in that order) and writes the fourteen tables
+// into `out_dir` (created when missing); Words_Frequency.Dat only when frequency.tsv exists, and an
+// earlier one is removed when it does not. A missing source builds an empty table. Returns every
+// fault of every source, each "file:line: message"; when there is any, no file is written. Throws
+// std::runtime_error when a source folder is not a folder or a file cannot be read
 // or written.
-std::vector<std::string> CompileLexicon(const std::filesystem::path& src_dir,
+std::vector<std::string> CompileLexicon(const std::vector<std::filesystem::path>& src_dirs,
                                         const std::filesystem::path& out_dir);
 
 }  // namespace relvo::lexicon

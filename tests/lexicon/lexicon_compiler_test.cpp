@@ -94,7 +94,7 @@ void FillPronunciations(Rows& lines) {
 class CompiledFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto faults = CompileLexicon(RELVO_LEXICON_FIXTURE, out_.path());
+    const auto faults = CompileLexicon({RELVO_LEXICON_FIXTURE}, out_.path());
     ASSERT_TRUE(faults.empty()) << Join(faults, "\n");
   }
   fs::path Source(const std::string& name) const { return fs::path(RELVO_LEXICON_FIXTURE) / name; }
@@ -172,8 +172,8 @@ TEST_F(CompiledFixture, DumpKnowsTablesByNameInAnyCaseOnly) {
 TEST(CompileLexicon, TwoBuildsGiveTheSameBytes) {
   TempDir first;
   TempDir second;
-  ASSERT_TRUE(CompileLexicon(RELVO_LEXICON_FIXTURE, first.path()).empty());
-  ASSERT_TRUE(CompileLexicon(RELVO_LEXICON_FIXTURE, second.path()).empty());
+  ASSERT_TRUE(CompileLexicon({RELVO_LEXICON_FIXTURE}, first.path()).empty());
+  ASSERT_TRUE(CompileLexicon({RELVO_LEXICON_FIXTURE}, second.path()).empty());
   int files = 0;
   for (const auto& entry : fs::directory_iterator(first.path())) {
     const std::string name = entry.path().filename().string();
@@ -188,9 +188,9 @@ TEST(CompileLexicon, MissingSourcesGiveEmptyTables) {
   TempDir src;
   TempDir out;
   src.Write("frequency.tsv", "word\tcount\n");
-  ASSERT_TRUE(CompileLexicon(src.path(), out.path()).empty());
+  ASSERT_TRUE(CompileLexicon({src.path()}, out.path()).empty());
   fs::remove(src.path() / "frequency.tsv");
-  ASSERT_TRUE(CompileLexicon(src.path(), out.path()).empty());
+  ASSERT_TRUE(CompileLexicon({src.path()}, out.path()).empty());
   EXPECT_FALSE(fs::exists(out.path() / "Words_Frequency.Dat"));  // no source, no table
   const struct {
     const char* table;
@@ -216,6 +216,31 @@ TEST(CompileLexicon, MissingSourcesGiveEmptyTables) {
   }
 }
 
+TEST(CompileLexicon, ReadsATableFromItsPartsInEveryFolder) {
+  TempDir authored;
+  TempDir generated;
+  TempDir out;
+  const std::string header = "word\tvowelled\ttags\tpron\tpreferred\n";
+  authored.Write("words.tsv", header + "آب\t\tN1,\twAb\t1\n");
+  authored.Write("words.b.tsv", header + "مرد\t\tN1,\tmard\t1\n");
+  authored.Write("words.a.tsv", header + "مرد\t\tF,F1,\tmord\t0\n");
+  authored.Write("wordsx.tsv", header + "نان\t\tN1,\tnAn\t1\n");  // not a part of words
+  authored.Write("word_pairs.tsv", "first\tsecond\tpron1\tpron2\ttags1\ttags2\n");
+  generated.Write("words.gen.tsv", header + "رفتن\t\tM1,\traftan\t1\n");
+  ASSERT_TRUE(CompileLexicon({authored.path(), generated.path()}, out.path()).empty());
+  std::vector<std::string> rows;
+  for (const std::string& line : DumpTable(out.path() / "Words.Dat")) {
+    const std::vector<std::string> cells = SplitAt(line, '\t');
+    rows.push_back(host::Windows1256ToUtf8(cells[0]) + " " + cells[3]);
+  }
+  // Homographs keep the order of their files: the a part before the b part.
+  EXPECT_THAT(rows, ElementsAre("word pron", "آب wAb", "رفتن raftan", "مرد mord", "مرد mard"));
+
+  generated.Write("words.gen.tsv", header + "رفتن\t\tM9,\traftan\t1\n");
+  EXPECT_THAT(CompileLexicon({authored.path(), generated.path()}, out.path()),
+              ElementsAre("words.gen.tsv:2: tags: \"M9\" is not a tag"));
+}
+
 TEST(CompileLexicon, SortsEachIndexAsItIsSearched) {
   TempDir src;
   TempDir out;
@@ -239,7 +264,7 @@ TEST(CompileLexicon, SortsEachIndexAsItIsSearched) {
             "B\t\t\t\t\t\t\n"
             "A\t\t\t\t\t\t\n"
             "b\t\t\t\t\t\t\n");
-  ASSERT_TRUE(CompileLexicon(src.path(), out.path()).empty());
+  ASSERT_TRUE(CompileLexicon({src.path()}, out.path()).empty());
 
   Rows dumped;
   for (const auto& row : DataRows(DumpLines(out.path() / "Words.Dat"))) {
@@ -275,7 +300,7 @@ TEST(CompileLexicon, StoresRecordingsInTheSoundArea) {
             "ta\tx-x-ta+x\tt,a\t1,2\t3,4\t5,-6\tsounds/ta.wav\n"
             "a\tx-x-a+x\ta\t1\t2\t3\t\n"
             "ba\tx-x-ba+x\tb,a\t10,20\t0,5\t7\tsounds/ba.wav\n");
-  ASSERT_TRUE(CompileLexicon(src.path(), out.path()).empty());
+  ASSERT_TRUE(CompileLexicon({src.path()}, out.path()).empty());
 
   LexTable table;
   table.Open(out.path() / "Heja.Dat", IndexKind::kNarrow, kSyllableEntrySize);
@@ -322,7 +347,7 @@ TEST(CompileLexicon, ReportsEveryFaultWithFileAndLineAndWritesNothing) {
             "head\treading\tcontext\n"
             "مرد\tmard\tزن||بزرگ\n");
   src.Write("frequency.tsv", "word\tcount\nآب\tmany\n");
-  const auto faults = CompileLexicon(src.path(), out.path());
+  const auto faults = CompileLexicon({src.path()}, out.path());
   EXPECT_THAT(
       faults,
       UnorderedElementsAreArray({
@@ -349,7 +374,7 @@ TEST(CompileLexicon, ReportsEveryFaultWithFileAndLineAndWritesNothing) {
 
 TEST(CompileLexicon, RefusesASourceFolderThatIsNotThere) {
   TempDir out;
-  EXPECT_THROW(CompileLexicon(out.path() / "missing", out.path()), std::runtime_error);
+  EXPECT_THROW(CompileLexicon({out.path() / "missing"}, out.path()), std::runtime_error);
 }
 
 }  // namespace

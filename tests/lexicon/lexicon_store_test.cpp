@@ -34,7 +34,7 @@ class LexiconStoreTest : public ::testing::Test {
   }
 
   LexiconStore& Open(LexiconSwitches switches = {}) {
-    const auto faults = CompileLexicon(sources_.path(), data_.path());
+    const auto faults = CompileLexicon({sources_.path()}, data_.path());
     EXPECT_TRUE(faults.empty()) << faults.front();
     store_ = LexiconStore(switches);
     store_.OpenLexicon(data_.path());

@@ -62,7 +62,7 @@ Lines Win1256Lines(const Lines& utf8) {
 class SegmenterTest : public ::testing::Test {
  protected:
   SegmenterTest() {
-    const auto faults = CompileLexicon(RELVO_SEGMENTATION_FIXTURE, data_.path());
+    const auto faults = CompileLexicon({RELVO_SEGMENTATION_FIXTURE}, data_.path());
     EXPECT_TRUE(faults.empty()) << faults.front();
     store_.OpenLexicon(data_.path());
   }

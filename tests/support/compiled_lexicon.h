@@ -20,7 +20,7 @@ inline const std::filesystem::path& CompiledLexicon(const std::filesystem::path&
   auto& data = compiled[sources];
   if (!data) {
     data = std::make_unique<TempDir>();
-    const auto faults = lexicon::CompileLexicon(sources, data->path());
+    const auto faults = lexicon::CompileLexicon({sources}, data->path());
     EXPECT_TRUE(faults.empty()) << faults.front();
   }
   return data->path();
