@@ -86,6 +86,11 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) { Load(); 
 IniFile::IniFile(const std::filesystem::path& folder, std::string_view name)
     : IniFile(ResolveCaseInsensitive(folder, name)) {}
 
+void IniFile::Reload() {
+  lines_.clear();
+  Load();
+}
+
 void IniFile::Load() {
   std::ifstream in(path_, std::ios::binary);
   exists_ = static_cast<bool>(in);

@@ -46,6 +46,10 @@ class IniFile {
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, long long value);
 
+  // Reads the file again, as another program may have changed it; the
+  // overrides stay.
+  void Reload();
+
   // Values set for this run only (command-line overrides); never written.
   void Override(std::string_view section, std::string_view key, std::string_view value);
 

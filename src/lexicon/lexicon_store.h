@@ -30,6 +30,7 @@ LexiconSwitches ReadLexiconSwitches(const host::IniFile& settings,
 class LexiconStore {
  public:
   explicit LexiconStore(LexiconSwitches switches = {}) : switches_(switches) {}
+  void SetSwitches(LexiconSwitches switches) { switches_ = switches; }
 
   // Opens every table of `data_folder` (names matched without case).
   // Throws std::runtime_error "Cannot open file "PATH". REASON" when a

@@ -9,19 +9,24 @@
 
 namespace relvo::speech {
 
-FrontEndSettings ReadFrontEndSettings(const host::IniFile& settings) {
+FrontEndSettings ReadFrontEndSettings(const host::IniFile& settings, std::string_view section) {
   FrontEndSettings front_end;
-  front_end.words.cluster_vowel = settings.ReadText("Setting", "Erab_NotFound", "");
-  front_end.words.tabdil_ebarat = settings.ReadInteger("Setting", "Tabdil_Ebarat", 0) != 0;
-  front_end.ezafe = analysis::ReadEzafeSettings(settings);
+  front_end.words.cluster_vowel = settings.ReadText(section, "Erab_NotFound", "");
+  front_end.words.tabdil_ebarat = settings.ReadInteger(section, "Tabdil_Ebarat", 0) != 0;
+  front_end.ezafe = analysis::ReadEzafeSettings(settings, section);
   front_end.passes.Analyse_Kasre = front_end.ezafe.Analyse_Kasre;
-  front_end.passes.Tabdil_Va_O = settings.ReadInteger("Setting", "Tabdil_Va_O", 0) != 0;
+  front_end.passes.Tabdil_Va_O = settings.ReadInteger(section, "Tabdil_Va_O", 0) != 0;
   front_end.passes.Erab_NotFound = front_end.words.cluster_vowel;
   return front_end;
 }
 
 FrontEnd::FrontEnd(lexicon::LexiconStore& store, FrontEndSettings settings)
     : store_(store), settings_(std::move(settings)), builder_(store, settings_.words) {}
+
+analysis::Sentence FrontEnd::AnalyseWords(std::vector<std::string>& tokens,
+                                          const std::function<bool()>& stop_requested) {
+  return builder_.AnalyseWords(tokens, stop_requested);
+}
 
 void FrontEnd::RunPasses(analysis::Sentence& words) {
   analysis::PassHooks hooks;

@@ -2,6 +2,7 @@
 // the order of the stages lives here, in one place.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ struct FrontEndSettings {
   analysis::EzafeSettings ezafe;
 };
 
-// The settings of section "Setting" the front-end reads.
-FrontEndSettings ReadFrontEndSettings(const host::IniFile& settings);
+// The settings the front-end reads, from section "Setting" unless told.
+FrontEndSettings ReadFrontEndSettings(const host::IniFile& settings,
+                                      std::string_view section = "Setting");
 
 // One sentence: the records of a Persian sentence, or the text of a Latin one
 // (which the Latin voice reads whole).
@@ -43,9 +45,16 @@ class FrontEnd {
   // Windows-1256 text in; its sentences, in order.
   std::vector<AnalysedSentence> Analyse(std::string_view text);
 
- private:
+  // The stages one at a time, as the speech service runs them between
+  // sentences: the word records of one sentence (its tokens rewritten as the
+  // records are built), then the sentence passes.
+  analysis::Sentence AnalyseWords(std::vector<std::string>& tokens,
+                                  const std::function<bool()>& stop_requested = {});
   void RunPasses(analysis::Sentence& words);
 
+  const FrontEndSettings& settings() const { return settings_; }
+
+ private:
   lexicon::LexiconStore& store_;
   FrontEndSettings settings_;
   WordRecordBuilder builder_;

@@ -5,6 +5,7 @@
 #include "analysis/unlisted_word.h"
 #include "pronunciation/unify.h"
 #include "reading/numbers.h"
+#include "speech/special_characters.h"
 
 namespace relvo::speech {
 
@@ -32,10 +33,6 @@ std::string Identifier(int position) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%07d", position);
   return digits;
-}
-
-bool IsHtsSymbolCode(std::string_view token) {
-  return token.size() == 2 && token[0] == kZwnj && token[1] >= '\x14' && token[1] <= '\x1E';
 }
 
 // Characters a Persian or numeric word may start with; anything else (Latin
