@@ -18,8 +18,10 @@ void AddBenchCommand(CLI::App& app, const CommonOptions& common);
 void AddSyllablesCommand(CLI::App& app, const CommonOptions& common);
 void AddLexiconBuildCommands(CLI::App& lexicon, const CommonOptions& common);
 void AddLexiconFindCommand(CLI::App& lexicon, const CommonOptions& common);
+void AddLexiconConjugateCommand(CLI::App& lexicon, const CommonOptions& common);
 void AddPreparationCommands(CLI::App& app, const CommonOptions& common);
 void AddSegmentCommands(CLI::App& app, const CommonOptions& common);
 void AddLabelsCommand(CLI::App& app, const CommonOptions& common);
+void AddVoiceInputCommand(CLI::App& app, const CommonOptions& common);
 
 }  // namespace relvo::app

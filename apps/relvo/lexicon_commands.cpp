@@ -8,6 +8,7 @@ void AddLexiconCommands(CLI::App& app, const CommonOptions& common) {
   lexicon->require_subcommand(1);
   AddLexiconBuildCommands(*lexicon, common);
   AddLexiconFindCommand(*lexicon, common);
+  AddLexiconConjugateCommand(*lexicon, common);
 }
 
 }  // namespace relvo::app

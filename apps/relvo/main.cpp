@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   relvo::app::AddPreparationCommands(app, common);
   relvo::app::AddSegmentCommands(app, common);
   relvo::app::AddLabelsCommand(app, common);
+  relvo::app::AddVoiceInputCommand(app, common);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -3,6 +3,7 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +57,15 @@ void EspeakEngine::Synthesize(std::string_view phonemes, const SampleCallback& o
       nullptr, const_cast<SampleCallback*>(&on_samples));
   if (status != ENS_OK) throw EspeakError("espeak-ng", status);
   espeak_ng_Synchronize();
+}
+
+void EspeakEngine::SetProsody(double speed, double pitch) {
+  constexpr double kNormalRate = 175;  // words per minute
+  constexpr double kNormalPitch = 50;  // on its 0-100 scale
+  const int rate = static_cast<int>(std::clamp(kNormalRate * speed, 80.0, 450.0));
+  const int base = static_cast<int>(std::clamp(kNormalPitch * pitch, 0.0, 100.0));
+  espeak_SetParameter(espeakRATE, rate, 0);
+  espeak_SetParameter(espeakPITCH, base, 0);
 }
 
 std::string EspeakEngine::TextToPhonemes(std::string_view utf8_text) {

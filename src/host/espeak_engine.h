@@ -16,6 +16,8 @@ class EspeakEngine : public PhonemeEngine {
 
   int sample_rate_hz() const override { return sample_rate_hz_; }
   void Synthesize(std::string_view phonemes, const SampleCallback& on_samples) override;
+  // espeak-ng's rate in words per minute and its 0-100 pitch scale.
+  void SetProsody(double speed, double pitch) override;
 
   // espeak-ng's own reading of a UTF-8 text as its phoneme mnemonics, clause
   // by clause (what its Persian front-end makes of the text; used to compare

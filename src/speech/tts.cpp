@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <exception>
 
 #include "speech/latin_text.h"
 #include "speech/sentence_cutting.h"
@@ -205,7 +206,12 @@ void TTTS::ProcessNextText() {
        CutSentences(text, cutting, LexiconKnowsWord(store_), [this] { return StopRequested(); })) {
     sentences_.push_back({next_sentence_id_++, std::move(sentence)});
   }
-  if (sentences_.empty()) return;
+  if (sentences_.empty()) {
+    // A text with no sentence in it has ended; the ones behind it go on.
+    RaiseEnd(false);
+    ProcessNextText();
+    return;
+  }
   AnalyseHead();
   if (!busy_) SynthesizeSentence();
 }
@@ -293,7 +299,17 @@ void TTTS::MoveOn() {
   });
 }
 
+// A voice that fails on a sentence loses that sentence only.
 void TTTS::HandOff() {
+  try {
+    GiveToVoice();
+  } catch (const std::exception&) {
+    units_.clear();
+    MoveOn();
+  }
+}
+
+void TTTS::GiveToVoice() {
   if (units_.empty()) {
     const bool literal_next =
         (IsRecordedVoice(speech_flag_) || speech_flag_ == 4) && !sentences_.empty();

@@ -89,6 +89,7 @@ class TTTS {
   void NextSentence();
   void SynthesizeSentence();
   void HandOff();
+  void GiveToVoice();
   void MoveOn();
   void MakeEciVoice();
   void VoiceDone();

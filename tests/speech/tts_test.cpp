@@ -24,6 +24,16 @@ using testing::FakeSoundStore;
 constexpr auto kSpeakTime = 500ms;
 constexpr auto kPlayTime = 100ms;
 
+// Fails on every sentence whose .pho text names the phoneme "n".
+class FailingDiphoneVoice : public FakeDiphoneVoice {
+ public:
+  using FakeDiphoneVoice::FakeDiphoneVoice;
+  void Speak(const std::string& text) override {
+    if (text.find("n ") != std::string::npos) throw std::runtime_error("engine failure");
+    FakeDiphoneVoice::Speak(text);
+  }
+};
+
 class TtsTest : public ::testing::Test {
  protected:
   void Make(const std::string& ini = "[Speech]\nSpeechFlag=2\n") {
@@ -35,7 +45,8 @@ class TtsTest : public ::testing::Test {
     auto player = std::make_unique<FakeSoundPlayer>(loop_, kPlayTime);
     player_ = player.get();
     parts.player = std::move(player);
-    auto diphone = std::make_unique<FakeDiphoneVoice>(loop_, kSpeakTime);
+    auto diphone = failing_diphone_ ? std::make_unique<FailingDiphoneVoice>(loop_, kSpeakTime)
+                                    : std::make_unique<FakeDiphoneVoice>(loop_, kSpeakTime);
     diphone_ = diphone.get();
     parts.diphone = std::move(diphone);
     parts.make_hts = [this](const std::filesystem::path& file) {
@@ -70,6 +81,7 @@ class TtsTest : public ::testing::Test {
   FakeHtsVoice* hts_ = nullptr;
   FakeEciVoice* eci_ = nullptr;
   int ecis_made_ = 0;
+  bool failing_diphone_ = false;
   std::unique_ptr<TTTS> tts_;
   std::vector<bool> ends_;
 };
@@ -135,6 +147,16 @@ TEST_F(TtsTest, SentencesWithNothingToSayDoNotHoldUpTheQueue) {
   EXPECT_EQ(diphone_->spoken.size(), 1u);
   EXPECT_EQ(ends_.back(), true);
   EXPECT_FALSE(tts_->Busy());
+}
+
+TEST_F(TtsTest, AVoiceThatFailsLosesOnlyThatSentence) {
+  failing_diphone_ = true;
+  Make();
+  Speak("آب. نان. خوب");
+  loop_.Advance(kSpeakTime * 4);
+  ASSERT_EQ(diphone_->spoken.size(), 2u);
+  EXPECT_NE(diphone_->spoken[1].find("x "), std::string::npos);
+  EXPECT_EQ(ends_, (std::vector<bool>{false, true}));
 }
 
 TEST_F(TtsTest, RecordedVoicePlaysUnitByUnitAndWaitsBeforeEachSentence) {

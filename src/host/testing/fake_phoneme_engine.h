@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/phoneme_engine.h"
@@ -22,7 +23,10 @@ class FakePhonemeEngine : public PhonemeEngine {
     if (!samples.empty()) on_samples(samples);
   }
 
+  void SetProsody(double speed, double pitch) override { prosody.push_back({speed, pitch}); }
+
   std::vector<std::string> spoken;
+  std::vector<std::pair<double, double>> prosody;  // speed, pitch
 };
 
 }  // namespace relvo::host::testing
