@@ -19,6 +19,7 @@ void AddSyllablesCommand(CLI::App& app, const CommonOptions& common);
 void AddLexiconBuildCommands(CLI::App& lexicon, const CommonOptions& common);
 void AddLexiconFindCommand(CLI::App& lexicon, const CommonOptions& common);
 void AddLexiconConjugateCommand(CLI::App& lexicon, const CommonOptions& common);
+void AddLexiconSyllablesCommand(CLI::App& lexicon, const CommonOptions& common);
 void AddPreparationCommands(CLI::App& app, const CommonOptions& common);
 void AddSegmentCommands(CLI::App& app, const CommonOptions& common);
 void AddLabelsCommand(CLI::App& app, const CommonOptions& common);

@@ -9,6 +9,7 @@ void AddLexiconCommands(CLI::App& app, const CommonOptions& common) {
   AddLexiconBuildCommands(*lexicon, common);
   AddLexiconFindCommand(*lexicon, common);
   AddLexiconConjugateCommand(*lexicon, common);
+  AddLexiconSyllablesCommand(*lexicon, common);
 }
 
 }  // namespace relvo::app

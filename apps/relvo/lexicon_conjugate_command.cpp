@@ -14,12 +14,13 @@ namespace {
 struct ConjugateArguments {
   std::string table;
   std::string out_dir;
+  std::string words;
 };
 
 void RunConjugate(const ConjugateArguments& arguments) {
   std::vector<std::string> faults;
   try {
-    faults = lexicon::ConjugateVerbTable(arguments.table, arguments.out_dir);
+    faults = lexicon::ConjugateVerbTable(arguments.table, arguments.words, arguments.out_dir);
   } catch (const std::exception& e) {
     throw CommandError(e.what());
   }
@@ -40,6 +41,8 @@ void AddLexiconConjugateCommand(CLI::App& lexicon, const CommonOptions& /*common
       ->add_option("OUT_DIR", arguments->out_dir,
                    "the folder the generated sources are written to (created when missing)")
       ->required();
+  conjugate->add_option("--words", arguments->words,
+                        "the folder of the main dictionary's words*.tsv sources");
   conjugate->footer(
       "Reads TABLE (UTF-8 TSV: infinitive, past_stem, past_pron, present_stem, present_pron; "
       "one row per verb) and writes OUT_DIR/verbs.tsv and OUT_DIR/words.infinitives.tsv, the "
@@ -49,7 +52,9 @@ void AddLexiconConjugateCommand(CLI::App& lexicon, const CommonOptions& /*common
       "present stem (F10,) and, for a stem starting with a vowel, its forms with b- and n- "
       "(biyAyad, nayAmad; imperatives F,F11,). The verbs budan, dAStan, xAstan and tavAnestan "
       "get the copula (F,F4,), the progressive (F,F5,), the future (F,F8,) and the modal (F,F6,) "
-      "forms. A present form with exact F2 tags that shares its spelling with another kind of "
+      "forms. With --words, a past form with a person ending whose spelling is a word read "
+      "otherwise (mardom, not mordam) is written hidden (1), since verbs are looked up before "
+      "words. A present form with exact F2 tags that shares its spelling with another kind of "
       "form is written hidden (1). words.infinitives.tsv holds each infinitive tagged M1, "
       "pronounced past stem + an, preferred unless it repeats an earlier infinitive's "
       "spelling. The same table always gives the same bytes. Prints nothing when it succeeds. "

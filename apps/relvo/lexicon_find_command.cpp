@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "lexicon/lexicon_key.h"
 #include "lexicon/lexicon_store.h"
 #include "lexicon/record_row.h"
 
@@ -145,9 +146,12 @@ void RunFind(const FindOptions& find, const CommonOptions& common) {
     throw CommandError("lexicon find " + find.kind + ": expects " +
                        std::to_string(it->second.keys) + " key(s)");
   }
+  // The front-end looks up unified text; some lookups (the pairs and
+  // two-word expressions) compare their keys as given.
   Keys keys;
   for (std::size_t i = 0; i < find.keys.size(); ++i) {
-    keys.push_back(TextArgument(find.keys[i], "KEY " + std::to_string(i + 1)));
+    keys.push_back(
+        lexicon::UnifyLetters(TextArgument(find.keys[i], "KEY " + std::to_string(i + 1))));
   }
   LexiconStore store(lexicon::ReadLexiconSwitches(LoadSettings(common)));
   store.OpenLexicon(DataFolder(common));
@@ -172,7 +176,8 @@ void AddLexiconFindCommand(CLI::App& lexicon, const CommonOptions& common) {
       "Prints each record found as one tab-separated line of its fields in file order (numbers "
       "in decimal, tags as tag text); pho prints its phoneme lines, label the label, sound the "
       "recording's size. Nothing found: 'relvo: not found' on standard error, exit status 1. "
-      "Settings Setting.Tabdil_Hamze and the data folder (--data) apply.");
+      "Keys are unified as the front-end unifies text (one kaf, yeh and heh). Settings "
+      "Setting.Tabdil_Hamze and the data folder (--data) apply.");
   cmd->callback([find, &common] { RunFind(*find, common); });
 }
 

@@ -132,10 +132,15 @@ bool ApplyFittingRecord(TWordInfo& verb, const std::string& object_stem, Lexicon
   return false;
 }
 
-// A continuous form whose record lacks the "mi": its F2 records decide.
+bool BeginsContinuous(std::string_view pron) {
+  return pron.starts_with("mi") || pron.starts_with("nemi");
+}
+
+// A continuous form whose record lacks the "mi" (or the negative "nemi"):
+// its F2 records decide, so نمی‌خورد reads like می‌خورد.
 void ReadContinuousForm(TWordInfo& verb, LexiconStore& store) {
-  if (!Has(TagText(verb), "F1") || !verb.Pron.starts_with("mi")) return;
-  if (VerbRecord(verb).pron.starts_with("mi")) return;
+  if (!Has(TagText(verb), "F1") || !BeginsContinuous(verb.Pron)) return;
+  if (BeginsContinuous(VerbRecord(verb).pron)) return;
   const std::vector<TVerbEntry> records = VerbRecordsOf(verb, store);
   if (records.size() < 2) return;
   for (const TVerbEntry& record : records) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "analysis/affix_readings.h"
 #include "analysis/pass_support.h"
 #include "analysis/sentence_passes.h"
 
@@ -137,8 +138,13 @@ const TAffixEntry* DetachedSuffixReading(const TWordInfo& word, const TWordInfo&
       kDetachedSuffixes.end()) {
     return nullptr;
   }
+  // As inside a word, a vowel-final host skips readings that begin with a
+  // vowel: خانه‌مان is xAnemAn, not xAneemAn.
   for (const TAffixEntry& reading : lex.affixes) {
-    if (AcceptsHost(reading, host) && SuitsSuffix(word.Word, reading, host)) return &reading;
+    if (AcceptsHost(reading, host) && SuitsSuffix(word.Word, reading, host) &&
+        SuffixHiatusPasses(host.Pron, reading.pron)) {
+      return &reading;
+    }
   }
   return nullptr;
 }

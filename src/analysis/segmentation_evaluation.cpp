@@ -57,13 +57,15 @@ class Walk {
   }
 
   // "ب" before a past stem: a present-stem record of the same verb takes
-  // the stem's place.
+  // the stem's place, and with it its reading (بخورد is bexorad, not
+  // bexord).
   void PreferPresentStem() {
     for (const int number : store_.ListVerbEntries(segments_[stem_].text)) {
       lexicon::TVerbEntry verb;
       if (store_.ReadVerbEntry(number, verb) && verb.tags == TagSet{TType::F2}) {
         segments_[stem_].lex.verb = verb;
         tags_ = TagSet{TType::F2};
+        TakeStemRecord();
         return;
       }
     }

@@ -362,6 +362,36 @@ std::vector<VerbFormRow> ConjugateVerbs(const std::vector<VerbTableRow>& verbs) 
   return rows;
 }
 
+void HideWordSpellings(const std::vector<VerbTableRow>& verbs, const WordReadings& words,
+                       std::vector<VerbFormRow>& forms) {
+  std::map<std::string, std::string> past_stems;
+  for (const VerbTableRow& verb : verbs) past_stems[verb.infinitive] = Unified(verb.past_stem);
+  for (VerbFormRow& row : forms) {
+    const std::string form = Unified(row.form);
+    if (row.tags != "F,F1," || form == past_stems[row.infinitive]) continue;
+    const auto word = words.find(form);
+    if (word != words.end() && !word->second.contains(row.pron)) row.hidden = true;
+  }
+}
+
+WordReadings ReadWordReadings(const fs::path& folder, FaultLog& faults) {
+  WordReadings words;
+  if (folder.empty()) return words;
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("words") && name.ends_with(".tsv")) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    for (const TsvRow& row :
+         ReadTsvSource(file, {"word", "vowelled", "tags", "pron", "preferred"}, faults)) {
+      words[Unified(row.cells[0])].insert(row.cells[3]);
+    }
+  }
+  return words;
+}
+
 std::vector<InfinitiveRow> ListInfinitives(const std::vector<VerbTableRow>& verbs) {
   // Homographs must be adjacent rows, the first one preferred.
   std::vector<std::string> order;
@@ -399,13 +429,17 @@ std::string InfinitivesSourceText(const std::vector<InfinitiveRow>& infinitives)
   return text;
 }
 
-std::vector<std::string> ConjugateVerbTable(const fs::path& table, const fs::path& out_dir) {
+std::vector<std::string> ConjugateVerbTable(const fs::path& table, const fs::path& words_folder,
+                                            const fs::path& out_dir) {
   FaultLog faults;
   const std::vector<VerbTableRow> verbs = ReadVerbTable(table, faults);
+  const WordReadings words = ReadWordReadings(words_folder, faults);
   if (!faults.empty()) return faults.Take();
 
+  std::vector<VerbFormRow> forms = ConjugateVerbs(verbs);
+  HideWordSpellings(verbs, words, forms);
   const std::pair<std::string, std::string> files[] = {
-      {"verbs.tsv", VerbsSourceText(ConjugateVerbs(verbs))},
+      {"verbs.tsv", VerbsSourceText(forms)},
       {"words.infinitives.tsv", InfinitivesSourceText(ListInfinitives(verbs))}};
   fs::create_directories(out_dir);
   // Each file appears whole or not at all, so a failed run never leaves a

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,18 @@ std::vector<VerbFormRow> ConjugateVerb(const VerbTableRow& verb);
 // exact-F2 form is hidden when a form of another kind shares its spelling.
 std::vector<VerbFormRow> ConjugateVerbs(const std::vector<VerbTableRow>& verbs);
 
+// Pronunciations of the main dictionary's words, by unified spelling.
+using WordReadings = std::map<std::string, std::set<std::string>>;
+
+// Hides the past forms with a person ending whose spelling is a word of the
+// main dictionary read otherwise (مردم the people, not mordam): the verb
+// lookup comes before the word lookup, so the verb would always win.
+void HideWordSpellings(const std::vector<VerbTableRow>& verbs, const WordReadings& words,
+                       std::vector<VerbFormRow>& forms);
+
+// The readings of the words*.tsv sources of `folder`.
+WordReadings ReadWordReadings(const std::filesystem::path& folder, FaultLog& faults);
+
 // One infinitive per row; a repeated spelling follows its first row with
 // preferred 0.
 std::vector<InfinitiveRow> ListInfinitives(const std::vector<VerbTableRow>& verbs);
@@ -75,6 +89,7 @@ std::string InfinitivesSourceText(const std::vector<InfinitiveRow>& infinitives)
 // nothing is written. Throws std::runtime_error when a file cannot be read or
 // written.
 std::vector<std::string> ConjugateVerbTable(const std::filesystem::path& table,
+                                            const std::filesystem::path& words_folder,
                                             const std::filesystem::path& out_dir);
 
 }  // namespace relvo::lexicon

@@ -81,10 +81,27 @@ TEST_F(PassesTest, ChoosesTheVerbRecordThatFitsTheObject) {
 }
 
 TEST_F(PassesTest, ReadsAContinuousFormByItsF2Record) {
-  Sentence sentence = {MakeWord("او", "u", {TType::Z1}),
-                       MakeVerbWord("ميرفت", "miraft", kPast, "رفت", "raft", "رفتن", "رفتن")};
-  ReadCompoundVerbs(sentence, store_);
-  EXPECT_EQ(sentence[1].Pron, "miroft");
+  const struct {
+    const char* word;
+    const char* pron;
+    const char* expected;
+  } kCases[] = {
+      {"ميرفت", "miraft", "miroft"},
+      {"نميرفت", "nemiraft", "nemiroft"},  // the negative continuous alike
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pron);
+    Sentence sentence = {MakeWord("او", "u", {TType::Z1}),
+                         MakeVerbWord(c.word, c.pron, kPast, "رفت", "raft", "رفتن", "رفتن")};
+    ReadCompoundVerbs(sentence, store_);
+    EXPECT_EQ(sentence[1].Pron, c.expected);
+    EXPECT_EQ(sentence[1].Entries[0].lex.verb.pron, "roft");
+  }
+
+  // Without "mi" or "nemi" the past reading stays.
+  Sentence plain = {MakeWord("او", "u", {TType::Z1}), Raft()};
+  ReadCompoundVerbs(plain, store_);
+  EXPECT_EQ(plain[1].Pron, "raft");
 
   // A form with a single record keeps it.
   Sentence single = {MakeWord("او", "u", {TType::Z1}),

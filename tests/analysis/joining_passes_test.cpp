@@ -136,7 +136,37 @@ TEST(JoinSuffixWords, AppliesTheRulesOfAtAndAm) {
       {"at after h", MakeStemWord("خانه", "خانه", "خانه", "xAne"), at, "xAnet"},
       {"at after i", MakeStemWord("ماهي", "ماهي", "ماهي", "mAhi"), at, "mAhit"},
       {"at after a consonant", MakeStemWord("كتاب", "كتاب", "كتاب", "ketAb"), at, ""},
-      {"am skips the prefix reading", MakeStemWord("خانه", "خانه", "خانه", "xAne"), am, "xAneam"},
+      {"am skips the prefix reading", MakeStemWord("كتاب", "كتاب", "كتاب", "ketAb"), am, "ketAbam"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Sentence sentence = {c.host, c.suffix};
+    JoinSuffixWords(sentence);
+    if (*c.pron == '\0') {
+      EXPECT_EQ(sentence.size(), 2u);
+    } else {
+      ASSERT_EQ(sentence.size(), 1u);
+      EXPECT_EQ(sentence[0].Pron, c.pron);
+    }
+  }
+}
+
+TEST(JoinSuffixWords, AVowelFinalWordSkipsReadingsBeginningWithAVowel) {
+  const TagSet n1 = {TType::N1};
+  const TWordInfo man = SuffixWord(
+      "مان", {Reading("مان", "emAn", 1, {}, n1, n1), Reading("مان", "mAn", 1, {}, n1, n1)});
+  const TWordInfo shan = SuffixWord("شان", {Reading("شان", "eSAn", 1, {}, n1, n1)});
+  const struct {
+    const char* name;
+    TWordInfo host;
+    TWordInfo suffix;
+    const char* pron;  // "" when the suffix stays apart
+  } kCases[] = {
+      {"after a vowel", MakeStemWord("خانه", "خانه", "خانه", "xAne"), man, "xAnemAn"},
+      {"after a consonant", MakeStemWord("كتاب", "كتاب", "كتاب", "ketAb"), man, "ketAbemAn"},
+      {"no reading left", MakeStemWord("همه", "همه", "همه", "hame"), shan, ""},
+      {"after a consonant, one reading", MakeStemWord("كتاب", "كتاب", "كتاب", "ketAb"), shan,
+       "ketAbeSAn"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

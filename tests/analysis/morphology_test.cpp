@@ -43,6 +43,31 @@ TEST_F(MorphologyTest, ReadsStemsWithTheirAffixes) {
   }
 }
 
+TEST_F(MorphologyTest, BeBeforeAPastStemReadsTheSameSpelledPresentStem) {
+  // The segment starts from the past record, or "ب" has nothing to replace.
+  lexicon::TVerbEntry found;
+  ASSERT_TRUE(store_.FindVerb(Win1256("خورد"), found));
+  ASSERT_EQ(found.pron, "xord");
+  const struct {
+    const char* word;
+    const char* pron;
+    const char* form;
+    TagSet tags;
+  } kCases[] = {
+      // خورد is both xord (past) and xorad (present): "ب" takes the present.
+      {"بخورد", "bexorad", "بِخورَد", {TType::F2}},
+      // رفت has no present record of its own spelling and stays past.
+      {"برفت", "beraft", "بِرَفت", {TType::F}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.word);
+    const TWordInfo record = Analyse(c.word);
+    EXPECT_EQ(record.Pron, c.pron);
+    EXPECT_EQ(record.Form, Win1256(c.form));
+    EXPECT_EQ(record.Tags, c.tags);
+  }
+}
+
 TEST_F(MorphologyTest, TwoWordsOfAKnownExpressionTakeItsReading) {
   const TWordInfo record = Analyse("آبانبار");
   EXPECT_EQ(record.Word, Win1256("آبانبار"));

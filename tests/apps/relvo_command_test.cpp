@@ -158,8 +158,13 @@ TEST(RelvoCommand, BuildsAndSearchesTheDictionaries) {
           {{"lexicon", "find", "word", "مرد"}, "\tمرد\tمُرد\tF,F2,\tmord\t1\t0\t0\n", true},
           {{"lexicon", "find", "label", "ba"}, "ba+\n"},
           {{"lexicon", "find", "verb-pair", "كار", "داشتن"}, "\tكار\tkAr\tداشتن\tداشتن\n", true},
+          // Keys and texts are unified first, as the front-end unifies them.
+          {{"lexicon", "find", "verb-pair", "کار", "داشتن"}, "\tكار\tkAr\tداشتن\tداشتن\n", true},
           {{"--set", "Setting.Tabdil_Abbreviation=1", "substitute", "ص ج"}, " صفحه جلد \n"},
           {{"substitute", "ص ج"}, "ص ج\n"},
+          {{"--set", "Setting.Tabdil_Ebarat=1", "substitute", "او از این  که رفت"},
+           "او  ےاز_اين_كهے  رفت\n"},
+          {{"substitute", "ک  ی"}, "ك ي\n"},
       });
   const Result missing = Relvo(dir, {"--data", "data", "lexicon", "find", "word", "ناشناخته"});
   EXPECT_EQ(missing.status, 1);

@@ -161,6 +161,23 @@ TEST(ConjugateVerbsTest, PresentSpelledLikeAnotherKindOfFormIsHidden) {
   EXPECT_THAT(rows, Contains(Form("خواهد", "xAhad", "F2,", "خواستن", true)));
 }
 
+TEST(HideWordSpellingsTest, APersonFormSpelledLikeAWordReadOtherwiseIsHidden) {
+  const std::vector<VerbTableRow> verbs = {Verb("مردن", "مرد", "mord", "مير", "mir")};
+  std::vector<VerbFormRow> rows = ConjugateVerbs(verbs);
+  const WordReadings words = {{"مردم", {"mardom"}}, {"مرد", {"mard"}}, {"مردي", {"mordi"}}};
+  HideWordSpellings(verbs, words, rows);
+  const auto hidden = [&](const std::string& form) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const VerbFormRow& r) {
+      return r.form == form && r.tags == "F,F1,";
+    });
+    return row != rows.end() && row->hidden;
+  };
+  EXPECT_TRUE(hidden("مردم"));   // the people, not "I died"
+  EXPECT_FALSE(hidden("مرد"));   // the bare past stays: a pass decides man or died
+  EXPECT_FALSE(hidden("مردي"));  // the word is read as the verb anyway
+  EXPECT_FALSE(hidden("مرديم"));
+}
+
 TEST(ListInfinitivesTest, HomographFollowsItsFirstSpellingAndIsNotPreferred) {
   EXPECT_THAT(
       ListInfinitives({Verb("رستن", "رست", "rast", "ره", "rah"),
@@ -174,7 +191,7 @@ TEST(ConjugateVerbTableTest, WritesBothSources) {
   TempDir dir;
   const fs::path table =
       dir.Write("verb_table.tsv", "# test\n" + kHeader + "زدن\tزد\tzad\tزن\tzan\n");
-  ASSERT_THAT(ConjugateVerbTable(table, dir.path() / "out"), IsEmpty());
+  ASSERT_THAT(ConjugateVerbTable(table, {}, dir.path() / "out"), IsEmpty());
   const std::string verbs = dir.Read("out/verbs.tsv");
   EXPECT_TRUE(
       verbs.starts_with("form\tvowelled\tpron\ttags\tfurther\tinfinitive\tinfinitive_key\thidden\n"
@@ -210,7 +227,7 @@ TEST(ConjugateVerbTableTest, FaultyRowsAreReportedWithTheirLineAndNothingIsWritt
   for (const Case& c : cases) {
     TempDir dir;
     const fs::path table = dir.Write("verb_table.tsv", kHeader + "زدن\tزد\tzad\tزن\tzan\n" + c.row);
-    const std::vector<std::string> faults = ConjugateVerbTable(table, dir.path() / "out");
+    const std::vector<std::string> faults = ConjugateVerbTable(table, {}, dir.path() / "out");
     ASSERT_EQ(faults.size(), 1u) << c.row << ::testing::PrintToString(faults);
     EXPECT_TRUE(faults[0].starts_with(c.fault)) << faults[0];
     EXPECT_FALSE(fs::exists(dir.path() / "out" / "verbs.tsv")) << c.row;
