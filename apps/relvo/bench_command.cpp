@@ -111,6 +111,7 @@ void AddBenchCommand(CLI::App& app, const CommonOptions& common) {
       "differ, as when numbers are read as words, are skipped and counted). Prints "
       "tab-separated lines: sentences, skipped, predicted, gold, correct, precision, recall, f1.");
   ezafe->callback([file, &common] { RunEzafe(*file, common); });
+  AddBenchLexiconCommand(*bench, common);
 }
 
 }  // namespace relvo::app

@@ -15,6 +15,7 @@ void AddLexiconCommands(CLI::App& app, const CommonOptions& common);
 void AddSubstituteCommand(CLI::App& app, const CommonOptions& common);
 void AddAnalyseCommand(CLI::App& app, const CommonOptions& common);
 void AddBenchCommand(CLI::App& app, const CommonOptions& common);
+void AddBenchLexiconCommand(CLI::App& bench, const CommonOptions& common);
 void AddSyllablesCommand(CLI::App& app, const CommonOptions& common);
 void AddLexiconBuildCommands(CLI::App& lexicon, const CommonOptions& common);
 void AddLexiconFindCommand(CLI::App& lexicon, const CommonOptions& common);

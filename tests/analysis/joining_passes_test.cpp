@@ -107,6 +107,19 @@ TWordInfo SuffixWord(const char* affix, std::vector<TAffixEntry> readings) {
   return word;
 }
 
+// Joins `suffix` into `host`: `pron` is the joined reading, "" when the
+// suffix stays a word of its own.
+void ExpectJoin(const TWordInfo& host, const TWordInfo& suffix, const char* pron) {
+  Sentence sentence = {host, suffix};
+  JoinSuffixWords(sentence);
+  if (*pron == '\0') {
+    EXPECT_EQ(sentence.size(), 2u);
+    return;
+  }
+  ASSERT_EQ(sentence.size(), 1u);
+  EXPECT_EQ(sentence[0].Pron, pron);
+}
+
 TEST(JoinSuffixWords, AppendsTheFirstAcceptingReadingToTheWordBefore) {
   Sentence sentence = {MakeStemWord("كتاب", "كتاب", "كِتاب", "ketAb"),
                        SuffixWord("ها", {Reading("ها", "hA", 1, {}, {TType::F}, {TType::F}),
@@ -140,14 +153,7 @@ TEST(JoinSuffixWords, AppliesTheRulesOfAtAndAm) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    Sentence sentence = {c.host, c.suffix};
-    JoinSuffixWords(sentence);
-    if (*c.pron == '\0') {
-      EXPECT_EQ(sentence.size(), 2u);
-    } else {
-      ASSERT_EQ(sentence.size(), 1u);
-      EXPECT_EQ(sentence[0].Pron, c.pron);
-    }
+    ExpectJoin(c.host, c.suffix, c.pron);
   }
 }
 
@@ -170,14 +176,7 @@ TEST(JoinSuffixWords, AVowelFinalWordSkipsReadingsBeginningWithAVowel) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    Sentence sentence = {c.host, c.suffix};
-    JoinSuffixWords(sentence);
-    if (*c.pron == '\0') {
-      EXPECT_EQ(sentence.size(), 2u);
-    } else {
-      ASSERT_EQ(sentence.size(), 1u);
-      EXPECT_EQ(sentence[0].Pron, c.pron);
-    }
+    ExpectJoin(c.host, c.suffix, c.pron);
   }
 }
 

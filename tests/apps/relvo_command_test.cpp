@@ -2,44 +2,18 @@
 // and exit status.
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "support/relvo_runner.h"
 #include "support/temp_dir.h"
 
 namespace relvo::app {
 namespace {
 
+using relvo::testing::Relvo;
+using relvo::testing::Result;
 using relvo::testing::TempDir;
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string quoted = "'";
-  for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// Runs relvo with `args` in `dir`, feeding `input` on standard input.
-Result Relvo(const TempDir& dir, const std::vector<std::string>& args,
-             const std::string& input = "") {
-  dir.Write("stdin", input);
-  std::string command = "cd " + Quote(dir.path().string()) + " && " + Quote(RELVO_BINARY);
-  for (const auto& arg : args) command += " " + Quote(arg);
-  command += " <stdin >stdout 2>stderr";
-  Result result;
-  const int raw = std::system(command.c_str());
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  result.out = dir.Read("stdout");
-  result.err = dir.Read("stderr");
-  return result;
-}
 
 // A command run on the dictionaries compiled into "data", and its output.
 struct DataCase {
