@@ -212,6 +212,15 @@ TEST(RelvoCommand, ScoresTheEzafeAgainstLabelledSentences) {
   EXPECT_NE(r.out.find("sentences\t1\nskipped\t1\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("gold\t1\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\nf1\t"), std::string::npos);
+
+  // The errors by word: كتاب and آب take an Ezafe the labels deny, and the
+  // last word of a sentence never gets the one it is labelled with.
+  dir.Write("errors.tsv", "كتاب/0 آب/0 كتاب/1\nكتاب/0 آب/1\n");
+  const Result e = Relvo(dir, {"--data", "data", "bench", "ezafe", "--errors", "5", "errors.tsv"});
+  ASSERT_EQ(e.status, 0) << e.err;
+  EXPECT_NE(e.out.find("wrong\tكتاب N1,\t2\nwrong\tآب N1,\t1\nmissed\tآب\t1\nmissed\tكتاب\t1\n"),
+            std::string::npos)
+      << e.out;
 }
 
 }  // namespace
