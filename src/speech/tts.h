@@ -78,8 +78,6 @@ class TTTS {
   double DiphoneSpeed() const { return diphone_speed_; }
   bool HotkeyRates = true;
   const ReadingSwitches& switches() const { return switches_; }
-  const std::filesystem::path& DataFolder() const { return data_folder_; }
-  lexicon::LexiconStore& lexicon() { return store_; }
 
  private:
   void ReadSwitches(std::string_view section);
