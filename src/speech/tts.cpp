@@ -5,6 +5,7 @@
 #include <charconv>
 #include <exception>
 
+#include "speech/char_classes.h"
 #include "speech/latin_text.h"
 #include "speech/sentence_cutting.h"
 #include "speech/special_characters.h"
@@ -57,12 +58,6 @@ std::string SingleCharacterKey(std::string_view text) {
   if (text == "\x8D") return "che che";
   if (text == "\xC9") return "te te";
   return std::string(text);
-}
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
 std::string Upper(std::string text) {
@@ -143,7 +138,7 @@ void TTTS::Speak(std::string_view text, bool interrupt) {
     last_text_ = NormalizeText(text);
     std::string queued = EncodeHtsSymbols(last_text_, speech_flag_, HtsSymbols());
     if (SpeakSingleCharacter()) return;
-    if (Trimmed(queued).empty()) return;
+    if (IsBlankText(queued)) return;
     store_.ApplyLexiconSubstitutions(queued);
     if (interrupt) {
       pending_texts_.clear();
@@ -166,7 +161,7 @@ bool TTTS::SpeakSingleCharacter() {
     if (eci_) eci_->Speak(last_text_);
     return true;
   }
-  PlaySoundKey(Trimmed(SingleCharacterKey(last_text_)));
+  PlaySoundKey(Trim(SingleCharacterKey(last_text_)));
   return true;
 }
 

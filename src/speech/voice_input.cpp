@@ -4,6 +4,7 @@
 
 #include "pronunciation/hts_labels.h"
 #include "pronunciation/intonation_adjustment.h"
+#include "speech/char_classes.h"
 #include "speech/special_characters.h"
 
 namespace relvo::speech {
@@ -32,12 +33,6 @@ std::string NameSymbols(std::string text) {
   ReplaceAll(text, ":", " kolon ");
   ReplaceAll(text, "!", " exclaime ");
   return text;
-}
-
-std::string Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 }  // namespace

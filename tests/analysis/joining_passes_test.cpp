@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "analysis/sentence_passes.h"
 #include "passes_test_support.h"
 
@@ -107,17 +109,27 @@ TWordInfo SuffixWord(const char* affix, std::vector<TAffixEntry> readings) {
   return word;
 }
 
-// Joins `suffix` into `host`: `pron` is the joined reading, "" when the
-// suffix stays a word of its own.
-void ExpectJoin(const TWordInfo& host, const TWordInfo& suffix, const char* pron) {
-  Sentence sentence = {host, suffix};
-  JoinSuffixWords(sentence);
-  if (*pron == '\0') {
-    EXPECT_EQ(sentence.size(), 2u);
-    return;
+// A host word, a detached suffix after it, and the joined reading ("" when
+// the suffix stays a word of its own).
+struct JoinCase {
+  const char* name;
+  TWordInfo host;
+  TWordInfo suffix;
+  const char* pron;
+};
+
+void ExpectJoins(std::span<const JoinCase> cases) {
+  for (const JoinCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sentence sentence = {c.host, c.suffix};
+    JoinSuffixWords(sentence);
+    if (*c.pron == '\0') {
+      EXPECT_EQ(sentence.size(), 2u);
+    } else {
+      ASSERT_EQ(sentence.size(), 1u);
+      EXPECT_EQ(sentence[0].Pron, c.pron);
+    }
   }
-  ASSERT_EQ(sentence.size(), 1u);
-  EXPECT_EQ(sentence[0].Pron, pron);
 }
 
 TEST(JoinSuffixWords, AppendsTheFirstAcceptingReadingToTheWordBefore) {
@@ -140,21 +152,13 @@ TEST(JoinSuffixWords, AppliesTheRulesOfAtAndAm) {
   const TWordInfo am =
       SuffixWord("ام", {Reading("ام", "Am", 1, {}, {TType::F}, n1),
                         Reading("ام", "om", 2, {}, n1, n1), Reading("ام", "am", 1, {}, n1, n1)});
-  const struct {
-    const char* name;
-    TWordInfo host;
-    TWordInfo suffix;
-    const char* pron;  // "" when the suffix stays apart
-  } kCases[] = {
+  const JoinCase kCases[] = {
       {"at after h", MakeStemWord("خانه", "خانه", "خانه", "xAne"), at, "xAnet"},
       {"at after i", MakeStemWord("ماهي", "ماهي", "ماهي", "mAhi"), at, "mAhit"},
       {"at after a consonant", MakeStemWord("كتاب", "كتاب", "كتاب", "ketAb"), at, ""},
       {"am skips the prefix reading", MakeStemWord("كتاب", "كتاب", "كتاب", "ketAb"), am, "ketAbam"},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    ExpectJoin(c.host, c.suffix, c.pron);
-  }
+  ExpectJoins(kCases);
 }
 
 TEST(JoinSuffixWords, AVowelFinalWordSkipsReadingsBeginningWithAVowel) {
@@ -162,22 +166,14 @@ TEST(JoinSuffixWords, AVowelFinalWordSkipsReadingsBeginningWithAVowel) {
   const TWordInfo man = SuffixWord(
       "مان", {Reading("مان", "emAn", 1, {}, n1, n1), Reading("مان", "mAn", 1, {}, n1, n1)});
   const TWordInfo shan = SuffixWord("شان", {Reading("شان", "eSAn", 1, {}, n1, n1)});
-  const struct {
-    const char* name;
-    TWordInfo host;
-    TWordInfo suffix;
-    const char* pron;  // "" when the suffix stays apart
-  } kCases[] = {
+  const JoinCase kCases[] = {
       {"after a vowel", MakeStemWord("خانه", "خانه", "خانه", "xAne"), man, "xAnemAn"},
       {"after a consonant", MakeStemWord("كتاب", "كتاب", "كتاب", "ketAb"), man, "ketAbemAn"},
       {"no reading left", MakeStemWord("همه", "همه", "همه", "hame"), shan, ""},
       {"after a consonant, one reading", MakeStemWord("كتاب", "كتاب", "كتاب", "ketAb"), shan,
        "ketAbeSAn"},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    ExpectJoin(c.host, c.suffix, c.pron);
-  }
+  ExpectJoins(kCases);
 }
 
 TEST(JoinSuffixWords, KeepsWordsThatAreNoDetachedSuffix) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pronunciation/hts_labels.h"
 #include "pronunciation/intonation_adjustment.h"
 #include "speech/voice_input.h"
 #include "support/compiled_lexicon.h"
@@ -98,6 +99,18 @@ TEST_F(UnitsTest, SymbolRulesAndMarkers) {
 TEST_F(UnitsTest, EciInputIsOneGroupPerWord) {
   UnitList units = {"xub", "", "ke", "tAb", "", ""};
   EXPECT_EQ(BuildEciInput(units, "`vv4", store_), "`vv4`[.1xub+] `[.1tAb+] ");
+  EXPECT_TRUE(units.empty());
+}
+
+TEST_F(UnitsTest, HtsInputReadsALoneCommaByName) {
+  // The comma's symbol code alone: trimming drops its control byte, and the
+  // sentence is read as the word for comma.
+  UnitList units = {"\x9D\x15", ""};
+  analysis::Sentence words = {analysis::ClearedWordInfo()};
+  words[0].Word = "\x9D\x15";
+  const std::string labels = BuildHtsInput(units, words, ",", store_);
+  EXPECT_EQ(labels, pronunciation::GenerateLabels(" kAmA ", ","));
+  EXPECT_FALSE(labels.empty());
   EXPECT_TRUE(units.empty());
 }
 
